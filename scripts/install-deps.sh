@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that the given group needs, and only those
+# that are missing, so a prepared machine starts at once.
+#   scripts/install-deps.sh run    build and run the program
+#   scripts/install-deps.sh test   build and run every test
+set -euo pipefail
+
+run_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+              fonts-liberation fonts-dejavu-core)
+test_packages=("${run_packages[@]}" googletest libgtest-dev libgmp-dev
+               xvfb xauth xdotool x11-utils imagemagick)
+
+case "${1:-}" in
+  run) wanted=("${run_packages[@]}") ;;
+  test) wanted=("${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
