@@ -1,0 +1,77 @@
+// Each conversion beside its glibc counterpart, on the same everyday figures.
+// One iteration converts the whole list; items are single conversions, so
+// the time per conversion is 1 / items_per_second.
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
+#include "EverydayNumbers.h"
+#include "ReferenceConversions.h"
+#include "calc/NumberText.h"
+
+namespace {
+
+std::vector<std::string> CommaTexts() {
+    std::vector<std::string> texts;
+    for (const TextPair& pair : EverydayTexts()) texts.push_back(pair.comma);
+    return texts;
+}
+
+std::vector<std::string> FullStopTexts() {
+    std::vector<std::string> texts;
+    for (const TextPair& pair : EverydayTexts()) texts.push_back(pair.fullStop);
+    return texts;
+}
+
+// Runs convert on every element of inputs per iteration and reports the
+// conversions and the heap allocations per conversion.
+template <typename Input, typename Convert>
+void ConvertAll(benchmark::State& state, const std::vector<Input>& inputs, Convert convert) {
+    const auto runs = [&] { return state.iterations() * static_cast<std::int64_t>(inputs.size()); };
+    const std::uint64_t before = HeapAllocationsSoFar();
+    for (auto _ : state) {
+        for (const Input& input : inputs) benchmark::DoNotOptimize(convert(input));
+    }
+    state.SetItemsProcessed(runs());
+    // Counted over the whole loop, so the library's own rare allocations show
+    // as a few billionths per conversion; whole numbers are ours.
+    ReportAllocations(state, HeapAllocationsSoFar() - before, runs());
+}
+
+void StrToFloatOurs(benchmark::State& state) {
+    const std::vector<std::string> texts = CommaTexts();
+    ConvertAll(state, texts, [](const std::string& text) { return StrToFloat(text); });
+}
+
+void StrToFloatStrtold(benchmark::State& state) {
+    const std::vector<std::string> texts = FullStopTexts();
+    ConvertAll(state, texts, [](const std::string& text) { return ReferenceStrToFloat(text); });
+}
+
+void FloatToStrOurs(benchmark::State& state) {
+    ConvertAll(state, EverydayValues(), [](Number value) { return FloatToStr(value); });
+}
+
+void FloatToStrSnprintf(benchmark::State& state) {
+    ConvertAll(state, EverydayValues(), [](Number value) { return ReferenceFloatToStr(value); });
+}
+
+void FormatOurs(benchmark::State& state) {
+    ConvertAll(state, EverydayPercentagesAndPrices(),
+               [](Number value) { return Format("%-*.*f", 8, 2, value); });
+}
+
+void FormatSnprintf(benchmark::State& state) {
+    ConvertAll(state, EverydayPercentagesAndPrices(), [](Number value) { return ReferenceFormat(value); });
+}
+
+}  // namespace
+
+BENCHMARK(StrToFloatOurs)->Name("StrToFloat/ours");
+BENCHMARK(StrToFloatStrtold)->Name("StrToFloat/strtold");
+BENCHMARK(FloatToStrOurs)->Name("FloatToStr/ours");
+BENCHMARK(FloatToStrSnprintf)->Name("FloatToStr/snprintf");
+BENCHMARK(FormatOurs)->Name("Format/ours");
+BENCHMARK(FormatSnprintf)->Name("Format/snprintf");
