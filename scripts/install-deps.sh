@@ -3,17 +3,20 @@
 # that are missing, so a prepared machine starts at once.
 #   scripts/install-deps.sh run    build and run the program
 #   scripts/install-deps.sh test   build and run every test
+#   scripts/install-deps.sh bench  build and run the benchmarks
 set -euo pipefail
 
 run_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
               fonts-liberation fonts-dejavu-core)
 test_packages=("${run_packages[@]}" googletest libgtest-dev libgmp-dev
                xvfb xauth xdotool x11-utils imagemagick)
+bench_packages=(cmake make g++ libbenchmark-dev python3)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  bench) wanted=("${bench_packages[@]}") ;;
+  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()
