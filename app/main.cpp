@@ -1,0 +1,22 @@
+// Start-up: application, title, main window, event loop. The exit code is 0
+// on every orderly end, also after an error at start-up.
+#include "Resources.h"
+#include "Unit_Tarvanel.h"
+#include "calc/Errors.h"
+#include "platform/Application.h"
+#include "platform/GuardedQApplication.h"
+
+int main(int argc, char* argv[]) {
+    GuardedQApplication qt(argc, argv);
+    LoadProgramResources();
+    TApplication application(qt);
+    try {
+        Application->Initialize();
+        Application->Title = QStringLiteral("Dizidozivuzude");
+        Application->CreateForm(Form_Tarvanel);
+        Application->Run();
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+    }
+    return 0;
+}

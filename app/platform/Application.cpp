@@ -1,0 +1,133 @@
+#include "platform/Application.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCursor>
+#include <QFont>
+#include <QHelpEvent>
+#include <QLocale>
+#include <QToolTip>
+#include <QWidget>
+
+#include "calc/Errors.h"
+#include "calc/NumberText.h"
+#include "platform/ErrorBox.h"
+#include "platform/Form.h"
+#include "platform/Hints.h"
+#include "platform/TooltipTimingStyle.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(QApplication& qt) : qt_(qt) { Application = this; }
+
+TApplication::~TApplication() {
+    delete mainForm_;
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    // The window's fonts are Windows fonts; these Debian fonts share their
+    // metrics closely enough that no caption is clipped.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans")});
+    QApplication::setStyle(new TooltipTimingStyle());
+
+    ReadDecimalSeparator();
+    qt_.installEventFilter(this);
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(qt_.thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::UpdateHint);
+    }
+}
+
+void TApplication::ReadDecimalSeparator() {
+    // Qt reads LC_ALL, LC_NUMERIC and LANG itself, so no C library locale
+    // needs to be installed for the user's setting to count.
+    SetDecimalSeparator(DecimalSeparatorFromLocaleSymbol(QLocale::system().decimalPoint().toStdString()));
+}
+
+void TApplication::AdoptMainForm(TForm* form) {
+    if (mainForm_ == nullptr) mainForm_ = form;
+    form->DoCreate();
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr) return;
+    mainForm_->show();
+    // Without a window manager nobody else activates the window, and the
+    // first field would not get the focus.
+    mainForm_->activateWindow();
+    qt_.exec();
+}
+
+QString TApplication::ApplyFullStopRule(const std::string& message) {
+    // Bytes compare unsigned: a message ending in a letter, a digit or any
+    // byte above 127 gets a full stop; one ending in ".", "!" or ")" none.
+    std::string text = message;
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+        text += '.';
+    }
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void TApplication::ShowException(const Exception& error) {
+    const QString message = ApplyFullStopRule(error.Message());
+    if (errorDisplay_) {
+        errorDisplay_(Title, message);
+        return;
+    }
+    QWidget* owner = QApplication::activeWindow();
+    if (owner == nullptr) owner = mainForm_;
+    ShowErrorBox(owner, Title, message);
+}
+
+void TApplication::HandleException() noexcept {
+    try {
+        // A drag in progress must not go on after the error.
+        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+        try {
+            throw;
+        } catch (const EAbort&) {
+        } catch (const Exception& error) {
+            ShowException(error);
+        } catch (const std::exception& error) {
+            ShowException(Exception(error.what()));
+        } catch (...) {
+            ShowException(Exception("Unbekannter Fehler"));
+        }
+    } catch (...) {
+        // Showing the error failed too (out of memory): nothing more to do.
+    }
+}
+
+void TApplication::UpdateHint() {
+    const QString hint = LongHintPart(HintTextAt(QApplication::widgetAt(QCursor::pos())));
+    if (hint == Hint) return;
+    Hint = hint;
+    if (OnHint) Guarded([this] { OnHint(this); });
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ToolTip: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget == nullptr) break;
+            const QString hint = ShowsTooltip(widget) ? widget->property(kHintProperty).toString() : QString();
+            auto* help = static_cast<QHelpEvent*>(event);
+            if (hint.isEmpty()) {
+                QToolTip::hideText();
+            } else {
+                QToolTip::showText(help->globalPos(), ShortHintPart(hint), widget, QRect(), kTooltipHideMs);
+            }
+            return true;
+        }
+        case QEvent::LocaleChange:
+            ReadDecimalSeparator();
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}

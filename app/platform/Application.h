@@ -1,0 +1,100 @@
+// The application object: the one place that knows the program's title,
+// shows errors, guards every handler and works out the status-bar hint when
+// the event loop falls idle. A thin layer over QApplication that gives the
+// behaviour the window code is written against.
+#pragma once
+
+#include <QApplication>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <new>
+
+class Exception;
+class TForm;
+
+class TApplication : public QObject {
+    Q_OBJECT
+public:
+    // Shows one error: the caption (always the title) and the message, after
+    // the full-stop rule. Replaceable so tests can capture it.
+    using ErrorDisplay = std::function<void(const QString& caption, const QString& message)>;
+
+    explicit TApplication(QApplication& qt);
+    ~TApplication() override;
+
+    // Fonts, tooltip timings, the decimal separator and the idle hook.
+    void Initialize();
+
+    QString Title;
+
+    // Creates the window into `reference`, which holds it already while the
+    // constructor runs and is emptied again if construction fails. The first
+    // window created becomes MainForm. Runs the window's OnCreate at the end.
+    template <class Form>
+    void CreateForm(Form*& reference);
+
+    // Shows the main window and processes events until it is closed.
+    void Run();
+
+    TForm* MainForm() const { return mainForm_; }
+
+    void ShowException(const Exception& error);
+    // Call from inside a catch block: cancels a mouse capture, drops EAbort,
+    // shows everything else.
+    void HandleException() noexcept;
+
+    // Runs one handler so that no exception leaves it: the guard every
+    // handler the window binds runs inside.
+    template <class Handler>
+    void Guarded(Handler&& handler) noexcept {
+        try {
+            handler();
+        } catch (...) {
+            HandleException();
+        }
+    }
+
+    // The hint of the control under the pointer, worked out when the loop
+    // falls idle; OnHint runs each time it changes.
+    QString Hint;
+    std::function<void(QObject* Sender)> OnHint;
+
+    void SetErrorDisplay(ErrorDisplay display) { errorDisplay_ = std::move(display); }
+    // Works out the hint now, as the idle processing does; for tests.
+    void UpdateHint();
+
+    static QString ApplyFullStopRule(const std::string& message);
+
+private:
+    void AdoptMainForm(TForm* form);
+    void ReadDecimalSeparator();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QApplication& qt_;
+    TForm* mainForm_ = nullptr;
+    ErrorDisplay errorDisplay_;
+};
+
+// The program's one application object.
+extern TApplication* Application;
+
+// The platform's silent abort: dropped by HandleException without a message.
+class EAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "EAbort"; }
+};
+
+template <class Form>
+void TApplication::CreateForm(Form*& reference) {
+    void* storage = ::operator new(sizeof(Form));
+    reference = static_cast<Form*>(storage);
+    try {
+        new (storage) Form(nullptr);
+    } catch (...) {
+        reference = nullptr;
+        ::operator delete(storage);
+        throw;
+    }
+    AdoptMainForm(reference);
+}

@@ -1,0 +1,32 @@
+#include "platform/Form.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+
+TForm::TForm(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;  // restored from minimised: no OnShow
+    emit OnShow(this);
+    // The show event arrives before the window is mapped, so the first
+    // placement is never seen at another spot.
+    if (!placed_) {
+        placed_ = true;
+        PlaceInDesktopCentre();
+    }
+}
+
+void TForm::PlaceInDesktopCentre() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect desktop = screen->virtualGeometry();
+    const QSize outer = frameGeometry().size();
+    // Never at a negative coordinate, also on a desktop smaller than the window.
+    move(std::max(0, (desktop.width() - outer.width()) / 2),
+         std::max(0, (desktop.height() - outer.height()) / 2));
+}

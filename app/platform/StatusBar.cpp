@@ -1,0 +1,32 @@
+#include "platform/StatusBar.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void TStatusBar::setPanelText(int index, const QString& text) {
+    if (texts_[index] == text) return;
+    texts_[index] = text;
+    update(panelRect(index));
+}
+
+QRect TStatusBar::panelRect(int index) const {
+    // A 2-pixel gap above the panels and between them, as classic bars have.
+    const int top = 2;
+    const int height = this->height() - top;
+    if (index == 0) return QRect(0, top, widths_[0], height);
+    return QRect(widths_[0] + 2, top, width() - widths_[0] - 2, height);
+}
+
+void TStatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    for (int i = 0; i < 2; ++i) {
+        const QRect r = panelRect(i);
+        qDrawShadePanel(&painter, r, palette(), true, 1);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         texts_[i]);
+    }
+}
