@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +20,7 @@ namespace {
 // fit, however long the quoted text is.
 constexpr qsizetype kLabelLimit = 300;
 constexpr qsizetype kLongestWrappableWord = 60;
+constexpr int kWrapWidth = 420;
 
 bool FitsALabel(const QString& message) {
     if (message.size() > kLabelLimit) return false;
@@ -37,6 +39,9 @@ QWidget* MessageWidget(const QString& message, QWidget* parent) {
         label->setText(message);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A wrapping label would pick a narrow width; keep short messages on
+        // one line and wrap longer ones at a comfortable width.
+        label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(message) + 2, kWrapWidth));
         return label;
     }
     auto* text = new QPlainTextEdit(parent);

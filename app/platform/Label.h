@@ -1,13 +1,17 @@
 // A static text whose font colour is a property of its own, so the form
 // description can set it and the recalculation can turn it green or red.
+// With autoSize on, the label keeps its top-left corner and takes the size of
+// its text, so a caption is never clipped whatever font stands in.
 #pragma once
 
 #include <QColor>
 #include <QLabel>
+#include <algorithm>
 
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
 public:
     explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
@@ -18,4 +22,31 @@ public:
         p.setColor(QPalette::WindowText, color);
         setPalette(p);
     }
+
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on) {
+        autoSize_ = on;
+        FitText();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) FitText();
+    }
+    bool event(QEvent* event) override {
+        // The form description sets the text after the other properties;
+        // by the time the label is polished or shown, all are known.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::Show) FitText();
+        return QLabel::event(event);
+    }
+
+private:
+    void FitText() {
+        if (!autoSize_) return;
+        const QFontMetrics metrics(font());
+        const QSize size = metrics.size(0, text());
+        resize(size.width(), std::max(size.height(), metrics.height()));
+    }
+    bool autoSize_ = false;
 };
