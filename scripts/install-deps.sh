@@ -8,8 +8,11 @@ set -euo pipefail
 
 run_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
               fonts-liberation fonts-dejavu-core)
-test_packages=("${run_packages[@]}" googletest libgtest-dev libgmp-dev
-               xvfb xauth xdotool x11-utils imagemagick)
+# The end-to-end test and scripts/screenshots.sh drive the program on Xvfb
+# under Openbox; xrdb (x11-xserver-utils) sets the resolution Qt reads.
+test_packages=("${run_packages[@]}" googletest libgtest-dev libgmp-dev python3
+               xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
+               x11-xserver-utils)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
 
 case "${1:-}" in
