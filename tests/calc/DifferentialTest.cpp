@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -89,13 +90,11 @@ public:
         text += PickChar("  +-");
         const std::size_t integerDigits = RunLength();
         text += Digits(integerDigits);
-        std::size_t fractionDigits = 0;
         if (Chance(60)) {
             text += separator_;
-            fractionDigits = RunLength();
-            text += Digits(fractionDigits);
+            text += Digits(RunLength());
         }
-        if (Chance(45)) text += Exponent(integerDigits, fractionDigits);
+        if (Chance(45)) text += Exponent(integerDigits);
         text.append(Pick({0, 0, 0, 1, 3}), ' ');
         if (Chance(12)) Spoil(text);
         return text;
@@ -138,7 +137,7 @@ private:
         return digits;
     }
 
-    std::string Exponent(std::size_t integerDigits, std::size_t fractionDigits) {
+    std::string Exponent(std::size_t integerDigits) {
         std::string text(1, PickChar("Ee"));
         const char sign = PickChar("  +-");
         if (sign != ' ') text += sign;
@@ -151,13 +150,12 @@ private:
             return text + forms[rng_() % std::size(forms)];
         }
         if (kind == 3) return text;  // no digits: exponent 0
-        // Around the largest and smallest Numbers for the digits written.
-        const long decade = static_cast<long>(Pick({4931, 4932, 4933, 4930})) * (sign == '-' ? -1 : 1);
-        const long wanted = sign == '-' ? decade - static_cast<long>(Between(0, 20))
-                                        : decade;
-        long n = wanted - static_cast<long>(integerDigits) + static_cast<long>(fractionDigits) + 1;
-        if (sign == '-') n = -n;
-        return text + std::to_string(n < 0 ? 0 : n);
+        // Around the largest and the smallest Numbers: with d digits before
+        // the separator the value is about 10^(d - 1 + n).
+        const bool negative = sign == '-';
+        const long target = negative ? -static_cast<long>(Between(4930, 4953)) : static_cast<long>(Between(4930, 4933));
+        const long n = target - static_cast<long>(integerDigits) + 1;
+        return text + std::to_string(negative ? -n : n);
     }
 
     void Spoil(std::string& text) {
@@ -230,6 +228,42 @@ TEST(DifferentialStrToFloat, AgreesWithTheRulesNearHalfwayPoints) {
     }
 }
 
+// The places where one digit more or less changes the rule that applies:
+// the end of exact accumulation at 2^64, the exponent cut-off at 500, the
+// largest Number and the half unit above it, the subnormals, and the scaling
+// that gives 0 from 10^-5120 on.
+TEST(DifferentialStrToFloat, AgreesWithTheRulesAtBoundaries) {
+    SeparatorGuard comma(',');
+    Disagreements disagreements;
+    std::vector<std::string> texts = {
+        "18446744073709551615", "18446744073709551616", "18446744073709551619", "18446744073709551625",
+        "1844674407370955161,6", "184467440737095516159", "1844674407370955161,59", "99999999999999999999",
+        "18446744073709551617E-19", "36893488147419103233", "12345678901234567890123456789",
+        "1E499", "1E500", "1E0500", "1E4999", "1E5000", "1E-4999", "1E-5000", "1E+4932", "1E4932", "1E4933",
+        "1,1897314953572317650E4932", "1,1897314953572317651E4932", "1,1897314953572317652E4932",
+        "11897314953572317650,2E4913", "3,36210314311209350626E-4932", "3,6451995318824746025E-4951",
+        "1,8225997659412373012E-4951", "1,8225997659412373013E-4951", "1E-4951", "1E-4952",
+        // 10^200 scaled by 10^-5119 is about 10^-4919; by 10^-5120 it is 0.
+        "1" + std::string(80, '0') + "," + std::string(120, '0') + "E-4999",
+        "1" + std::string(80, '0') + "," + std::string(121, '0') + "E-4999",
+    };
+    // The half unit above the largest Number, written exactly, and its
+    // neighbours in the last of its digits.
+    const mpq_class max = model::ExactValue(std::numeric_limits<long double>::max());
+    mpz_class halfUnit;
+    mpz_ui_pow_ui(halfUnit.get_mpz_t(), 2, 16383 - 64);
+    const std::string overflowPoint = mpz_class(max.get_num() + halfUnit).get_str();
+    const std::string lastBelow = mpz_class(max.get_num() + halfUnit - 1).get_str();
+    texts.push_back(overflowPoint);
+    texts.push_back(lastBelow);
+    texts.push_back(overflowPoint.substr(0, 25) + "E" + std::to_string(overflowPoint.size() - 25));
+    texts.push_back(lastBelow.substr(0, 25) + "E" + std::to_string(lastBelow.size() - 25));
+    for (const std::string& text : texts) {
+        CompareReading(text, ',', disagreements);
+        CompareReading("-" + text, ',', disagreements);
+    }
+}
+
 void CompareWriting(long double x, Disagreements& disagreements) {
     const std::string general = FloatToStr(x);
     const std::string expectedGeneral = model::FloatToStr(x, DecimalSeparator());
@@ -250,6 +284,23 @@ TEST(DifferentialWriting, AgreesWithTheRulesAcrossTheWholeRange) {
     SeparatorGuard comma(',');
     Disagreements disagreements;
     for (int i = 0; i < 4000; ++i) CompareWriting(testing_numbers::MixedNumber(rng), disagreements);
+}
+
+// Every power of ten and every half-way point of the fixed range, where
+// FloatToStr and Format switch notation or carry into a new digit.
+TEST(DifferentialWriting, AgreesWithTheRulesAroundPowersOfTen) {
+    SeparatorGuard comma(',');
+    Disagreements disagreements;
+    for (int k = -30; k <= 30; ++k) {
+        for (const long double centre : {model::NearestPowerOfTen(k), model::Divide(model::NearestPowerOfTen(k), 2),
+                                         model::Multiply(model::NearestPowerOfTen(k), 5)}) {
+            for (int steps = -3; steps <= 3; ++steps) {
+                const long double x = testing_numbers::MovedByUnits(centre, steps);
+                CompareWriting(x, disagreements);
+                CompareWriting(-x, disagreements);
+            }
+        }
+    }
 }
 
 // Where the two decimals of Format and the 15 digits of FloatToStr are cut:

@@ -208,19 +208,37 @@ long double NearestNumber(const mpq_class& q) {
     const mpz_class& b = q.get_den();
 
     // 2^e <= a/b < 2^(e+1)
-    long e = static_cast<long>(mpz_sizeinbase(a.get_mpz_t(), 2)) - static_cast<long>(mpz_sizeinbase(b.get_mpz_t(), 2));
-    if (CompareWithScaled(a, b, e) < 0) --e;
+    const auto denominatorBits = static_cast<long>(mpz_sizeinbase(b.get_mpz_t(), 2));
+    const bool dyadic = static_cast<long>(mpz_scan1(b.get_mpz_t(), 0)) == denominatorBits - 1;  // b = 2^t
+    long e = static_cast<long>(mpz_sizeinbase(a.get_mpz_t(), 2)) - denominatorBits;
+    if (!dyadic && CompareWithScaled(a, b, e) < 0) --e;
     if (e > kMaxExponent) return Infinity(negative);
 
     // Units in the last place: 2^unit, the same for all subnormals.
     long unit = std::max<long>(e, kMinNormalExponent) - (kSignificandBits - 1);
-    mpz_class numerator = a, denominator = b;
-    if (unit < 0) {
-        numerator <<= static_cast<mp_bitcnt_t>(-unit);
+    mpz_class n;
+    if (dyadic) {
+        // As for every sum and product of Numbers: cut the bits of
+        // a directly instead of dividing numbers of thousands of bits.
+        const long shift = -(denominatorBits - 1) - unit;  // n = a * 2^shift
+        if (shift >= 0) {
+            n = a << static_cast<mp_bitcnt_t>(shift);
+        } else {
+            const auto dropped = static_cast<mp_bitcnt_t>(-shift);
+            mpz_fdiv_q_2exp(n.get_mpz_t(), a.get_mpz_t(), dropped);
+            const bool half = mpz_tstbit(a.get_mpz_t(), dropped - 1) != 0;
+            const bool belowHalf = mpz_scan1(a.get_mpz_t(), 0) < dropped - 1;
+            if (half && (belowHalf || mpz_odd_p(n.get_mpz_t()))) ++n;
+        }
     } else {
-        denominator <<= static_cast<mp_bitcnt_t>(unit);
+        mpz_class numerator = a, denominator = b;
+        if (unit < 0) {
+            numerator <<= static_cast<mp_bitcnt_t>(-unit);
+        } else {
+            denominator <<= static_cast<mp_bitcnt_t>(unit);
+        }
+        n = RoundToIntegerHalfEven(mpq_class(numerator, denominator));
     }
-    mpz_class n = RoundToIntegerHalfEven(mpq_class(numerator, denominator));
     if (n == PowerOfTwo(kSignificandBits)) {  // rounded up into the next binade
         n = PowerOfTwo(kSignificandBits - 1);
         ++unit;
