@@ -8,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     GuardedQApplication qt(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(DIZI_DESKTOP_FILE_NAME));
     LoadProgramResources();
     TApplication application(qt);
     try {

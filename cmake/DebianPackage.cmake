@@ -1,0 +1,61 @@
+# The Debian package, made by `cpack -G DEB` in the build directory after a
+# build: dizidozivuzude_<version>_<arch>.deb with everything that
+# `cmake --install` puts under /usr, the binary stripped.
+include(GNUInstallDirs)
+
+set(packaging_dir ${CMAKE_CURRENT_LIST_DIR}/../packaging)
+set(compressed_dir ${CMAKE_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${compressed_dir})
+
+# Compresses a file at configure time with gzip -9n (maximum compression, no
+# name or time stamp), the form Debian's policy and lintian expect.
+function(dizi_gzip source output)
+  execute_process(COMMAND gzip -9nc ${source} OUTPUT_FILE ${output}
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+endfunction()
+
+dizi_gzip(${packaging_dir}/dizidozivuzude.1 ${compressed_dir}/dizidozivuzude.1.gz)
+install(FILES ${compressed_dir}/dizidozivuzude.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Debian's policy wants these two in every package: the copyright and, for a
+# package without a Debian revision (a native one), changelog.gz.
+dizi_gzip(${packaging_dir}/debian/changelog ${compressed_dir}/changelog.gz)
+install(FILES ${packaging_dir}/debian/copyright ${compressed_dir}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dizidozivuzude)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME dizidozivuzude)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Dizidozivuzude developers")
+set(CPACK_PACKAGE_CONTACT "Dizidozivuzude developers <dizidozivuzude@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for buying more shares of a stock")
+set(CPACK_PACKAGE_DESCRIPTION
+"Dizidozivuzude is a small German desktop calculator for an investor who
+already holds shares of one stock and thinks about buying more of it at
+today's price.
+
+From the number of shares held, their purchase price, today's price and
+the number of shares to buy it shows, on every keystroke, the purchase
+value, the current value, the gain or loss in per cent and in euro, the
+value of the new shares, the shares and the value after the purchase,
+the gain or loss after the purchase and the new average price. Gains are
+shown in green, losses in red. Nothing is stored.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# Directories the install creates get 0755 whatever the umask of the build.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/dizidozivuzude")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# The libraries come from dpkg-shlibdeps on the binary. Qt loads its platform
+# plugins at run time, so shlibdeps cannot see them: without qt6-qpa-plugins
+# (which libqt6gui6 only recommends) the program cannot open a window.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+
+include(CPack)
