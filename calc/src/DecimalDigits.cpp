@@ -11,20 +11,92 @@ namespace {
 
 constexpr std::uint64_t kTenToEighteen = 1000000000000000000ULL;
 
-// Rounds 0 <= t < 2^63 to an integer, ties to even, by looking at the
-// fraction itself rather than trusting the FPU's current rounding mode.
-std::uint64_t RoundHalfEven(Number t) {
-    std::uint64_t whole = static_cast<std::uint64_t>(t);  // truncates
-    const Number fraction = t - static_cast<Number>(whole);  // exact
-    if (fraction > 0.5L || (fraction == 0.5L && (whole & 1) != 0)) ++whole;
-    return whole;
-}
-
 // The biased 15-bit exponent of an x87 extended Number (bytes 8 and 9).
 int BiasedExponent(Number m) {
     unsigned char bytes[sizeof(Number)];
     std::memcpy(bytes, &m, sizeof bytes);
     return ((bytes[9] & 0x7F) << 8) | bytes[8];
+}
+
+// The parts of an x87 extended Number that has just been computed: bytes 0
+// to 7 hold the significand with its explicit leading bit, bytes 8 and 9 the
+// sign and the biased exponent.
+//
+// The value is stored once and each part is loaded with exactly its own
+// width. Left to itself the compiler loads bytes 8 to 15 in one go; that
+// load reaches past the ten bytes just stored, so the processor cannot
+// forward the stored bytes to it and stalls until the store has completed,
+// a quarter of the time of FloatToStr. volatile pins the store and the two
+// loads as written.
+struct NumberParts {
+    std::uint64_t significand;
+    int biasedExponent;
+};
+
+NumberParts PartsOf(Number m) {
+    using Bits16 = std::uint16_t __attribute__((may_alias));
+    using Bits64 = std::uint64_t __attribute__((may_alias));
+    volatile Number stored = m;
+    const auto* const at = reinterpret_cast<const volatile unsigned char*>(&stored);
+    return {*reinterpret_cast<const volatile Bits64*>(at),
+            *reinterpret_cast<const volatile Bits16*>(at + 8) & 0x7FFF};
+}
+
+// Rounds 0 <= t < 2^63 to an integer, ties to even, by looking at the
+// fraction itself rather than trusting the FPU's current rounding mode.
+//
+// The whole part and the fraction are cut from t's own 64-bit significand
+// (t = significand * 2^(e - 63)): the bits above the binary point are the
+// whole part, the bits below it the fraction, and the fraction's top bit
+// alone is exactly one half. This gives the same integer as truncating with
+// a cast and comparing the exact remainder with 0.5, but a cast from long
+// double to an integer makes the compiler switch the x87 rounding mode
+// (fnstcw/fldcw) twice per call, which cost most of the time of FloatToStr
+// and Format.
+std::uint64_t RoundHalfEven(Number t) {
+    const NumberParts parts = PartsOf(t);
+    const std::uint64_t significand = parts.significand;
+    const int e = parts.biasedExponent - 16383;  // 2^e <= t < 2^(e+1)
+
+    if (e < -1) return 0;  // t < 0.5, including 0 and subnormals
+    if (e == -1) return significand > (1ULL << 63) ? 1 : 0;  // 0.5 <= t < 1; 0.5 is even 0
+    if (e >= 63) return significand;  // no fraction bits
+    const int fractionBits = 63 - e;
+    std::uint64_t whole = significand >> fractionBits;
+    const std::uint64_t fraction = significand & ((1ULL << fractionBits) - 1);
+    const std::uint64_t half = 1ULL << (fractionBits - 1);
+    if (fraction > half || (fraction == half && (whole & 1) != 0)) ++whole;
+    return whole;
+}
+
+// "00" "01" ... "99": two digits per division instead of one.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes v < 10^4 as exactly four digits, with leading zeros.
+void WriteFourDigits(std::uint32_t v, char* out) {
+    std::memcpy(out, kDigitPairs + 2 * (v / 100), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (v % 100), 2);
+}
+
+// Writes v < 10^9 as exactly nine digits, with leading zeros.
+void WriteNineDigits(std::uint32_t v, char* out) {
+    const std::uint32_t lastEight = v % 100000000;
+    out[0] = static_cast<char>('0' + v / 100000000);
+    WriteFourDigits(lastEight / 10000, out + 1);
+    WriteFourDigits(lastEight % 10000, out + 5);
+}
+
+// Writes the last 18 decimal digits of s, with leading zeros. Digit by digit
+// on the 64-bit value this was a chain of 18 dependent divisions; split into
+// halves, quarters and pairs the pieces are independent and a few
+// divisions deep, so the processor works on them side by side.
+void WriteEighteenDigits(std::uint64_t s, char* out) {
+    constexpr std::uint64_t kTenToNine = 1000000000;
+    WriteNineDigits(static_cast<std::uint32_t>((s / kTenToNine) % kTenToNine), out);
+    WriteNineDigits(static_cast<std::uint32_t>(s % kTenToNine), out + 9);
 }
 
 }  // namespace
@@ -33,7 +105,9 @@ DecimalDigits DeriveDecimalDigits(Number x, int precision, long decimals) {
     DecimalDigits d;
     if (x == 0) return d;
     const Number m = x < 0 ? -x : x;
-    const int biased = BiasedExponent(m);
+    // x, not m: x already lies in memory, where the caller passed it, so its
+    // exponent is read without storing m first (see PartsOf).
+    const int biased = BiasedExponent(x);
     if (biased == 0) return d;  // subnormal
     const int e = biased - 16383;
 
@@ -46,10 +120,7 @@ DecimalDigits DeriveDecimalDigits(Number x, int precision, long decimals) {
         s = RoundHalfEven(static_cast<Number>(s) / 10);
         ++exponent;
     }
-    for (int i = 17; i >= 0; --i) {
-        d.digits[i] = static_cast<char>('0' + s % 10);
-        s /= 10;
-    }
+    WriteEighteenDigits(s, d.digits);
 
     long wanted = decimals == kNoDecimalLimit ? precision : exponent + decimals;
     if (wanted < 0) return d;
