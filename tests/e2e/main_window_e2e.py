@@ -177,7 +177,10 @@ class Session:
         self.app = self.spawn([self.binary], env=self.env)
 
     def run(self, argv, check_rc=True, binary=False):
-        result = subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
+        try:
+            result = subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(argv)} hung for 10 s")
         if check_rc and result.returncode != 0:
             raise Failure(f"{' '.join(argv)} failed ({result.returncode}): {result.stderr.decode(errors='replace')}")
         return result.stdout if binary else result.stdout.decode(errors="replace")
