@@ -89,14 +89,15 @@ void WriteNineDigits(std::uint32_t v, char* out) {
     WriteFourDigits(lastEight % 10000, out + 5);
 }
 
-// Writes the last 18 decimal digits of s, with leading zeros. Digit by digit
-// on the 64-bit value this was a chain of 18 dependent divisions; split into
-// halves, quarters and pairs the pieces are independent and a few
-// divisions deep, so the processor works on them side by side.
-void WriteEighteenDigits(std::uint64_t s, char* out) {
+// Writes the last 18 decimal digits of s, with leading zeros, or only the
+// first nine of them when no more are `needed`. Digit by digit on the 64-bit
+// value this was a chain of 18 dependent divisions; split into halves,
+// quarters and pairs the pieces are independent and a few divisions deep,
+// so the processor works on them side by side.
+void WriteEighteenDigits(std::uint64_t s, char* out, int needed) {
     constexpr std::uint64_t kTenToNine = 1000000000;
     WriteNineDigits(static_cast<std::uint32_t>((s / kTenToNine) % kTenToNine), out);
-    WriteNineDigits(static_cast<std::uint32_t>(s % kTenToNine), out + 9);
+    if (needed > 9) WriteNineDigits(static_cast<std::uint32_t>(s % kTenToNine), out + 9);
 }
 
 }  // namespace
@@ -120,12 +121,15 @@ DecimalDigits DeriveDecimalDigits(Number x, int precision, long decimals) {
         s = RoundHalfEven(static_cast<Number>(s) / 10);
         ++exponent;
     }
-    WriteEighteenDigits(s, d.digits);
 
     long wanted = decimals == kNoDecimalLimit ? precision : exponent + decimals;
     if (wanted < 0) return d;
     if (wanted > precision) wanted = precision;
     int count = static_cast<int>(wanted);
+
+    // Nothing below looks past d(count+1), so two decimals of an everyday
+    // amount need only the first nine digits.
+    WriteEighteenDigits(s, d.digits, count + 1);
 
     if (count < 18 && d.digits[count] >= '5') {
         int i = count - 1;
