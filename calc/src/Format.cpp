@@ -5,14 +5,37 @@
 
 namespace {
 
-// Appends spaces on the right up to `width`; never cuts.
+// The length of a text of `length` characters left-justified in `width`:
+// spaces are appended up to `width`; a longer text is never cut.
+std::size_t TextLength(std::size_t length, int width) {
+    return width > 0 && static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width)
+                                                                  : length;
+}
+
 std::string LeftJustified(const char* text, std::size_t length, int width) {
-    const std::size_t total = width > 0 && static_cast<std::size_t>(width) > length
-                                  ? static_cast<std::size_t>(width)
-                                  : length;
-    std::string result(total, ' ');
+    std::string result(TextLength(length, width), ' ');
     result.replace(0, length, text, length);
     return result;
+}
+
+// Writes the fixed form of d into out[0, total): "-" if d has a sign; the
+// integer part, "0" when d.exponent <= 0 and otherwise the first exponent
+// digits, with zeros where the digits run out; the separator; `decimals`
+// decimals, where decimal place p shows digit p + exponent, or "0" where
+// there is none; then spaces up to `total`.
+void WriteFixed(const detail::DecimalDigits& d, int decimals, char separator, char* out,
+                std::size_t total) {
+    const auto digitAt = [&d](long i) { return i >= 0 && i < d.count ? d.digits[i] : '0'; };
+    char* p = out;
+    if (d.negative) *p++ = '-';
+    if (d.exponent > 0) {
+        for (int i = 0; i < d.exponent; ++i) *p++ = digitAt(i);
+    } else {
+        *p++ = '0';
+    }
+    *p++ = separator;
+    for (int place = 0; place < decimals; ++place) *p++ = digitAt(static_cast<long>(place) + d.exponent);
+    while (p != out + total) *p++ = ' ';
 }
 
 }  // namespace
@@ -32,28 +55,22 @@ std::string Format(std::string_view pattern, int width, int decimals, Number val
         return LeftJustified(buffer, static_cast<std::size_t>(detail::WriteScientific(d, separator, buffer)), width);
     }
 
-    // Sign, integer part, separator, exactly `decimals` decimals.
+    // Sign, integer part, separator, exactly `decimals` decimals, then spaces
+    // up to `width`.
     const int integerDigits = d.exponent > 0 ? d.exponent : 1;
-    std::string text(static_cast<std::size_t>((d.negative ? 1 : 0) + integerDigits + 1) +
-                         static_cast<std::size_t>(decimals),
-                     '0');
-    std::size_t at = 0;
-    if (d.negative) text[at++] = '-';
-    if (d.exponent > 0) {
-        for (int i = 0; i < d.exponent; ++i, ++at) {
-            if (i < d.count) text[at] = d.digits[i];
-        }
-    } else {
-        ++at;  // the "0" of the integer part
+    const std::size_t length = static_cast<std::size_t>((d.negative ? 1 : 0) + integerDigits + 1) +
+                               static_cast<std::size_t>(decimals);
+    const std::size_t total = TextLength(length, width);
+    // Everyday texts are put together on the stack and copied out once;
+    // filling a std::string and then appending the spaces cost more than
+    // writing the digits.
+    constexpr std::size_t kShortText = 64;
+    if (total <= kShortText) {
+        char buffer[kShortText];
+        WriteFixed(d, decimals, separator, buffer, total);
+        return std::string(buffer, total);
     }
-    text[at++] = separator;
-    // Digit i of the string stands at decimal place i - exponent (0-based);
-    // places before the first digit and after the last stay "0".
-    for (int i = d.exponent > 0 ? d.exponent : 0; i < d.count; ++i) {
-        const long place = static_cast<long>(i) - d.exponent;
-        if (place >= decimals) break;
-        text[at + static_cast<std::size_t>(place)] = d.digits[i];
-    }
-    if (static_cast<int>(text.size()) < width) text.resize(static_cast<std::size_t>(width), ' ');
+    std::string text(total, ' ');
+    WriteFixed(d, decimals, separator, text.data(), total);
     return text;
 }
