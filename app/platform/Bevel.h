@@ -1,5 +1,7 @@
 // A lowered box: shadow on the top and left edge, highlight on the bottom and
-// right. Thin bevels of 3 pixels rule the window into its grid.
+// right, one device pixel each. Thin bevels of 3 pixels rule the window into
+// its grid; at a fractional scale (120 dpi is 1.25) filled 1-pixel edges
+// would blur into each other, thin lines do not.
 #pragma once
 
 #include <QFrame>
@@ -7,8 +9,8 @@
 class TBevel : public QFrame {
     Q_OBJECT
 public:
-    explicit TBevel(QWidget* parent = nullptr) : QFrame(parent) {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(1);
-    }
+    explicit TBevel(QWidget* parent = nullptr) : QFrame(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

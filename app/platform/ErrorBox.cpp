@@ -84,7 +84,9 @@ void ShowErrorBox(QWidget* owner, const QString& caption, const QString& message
     column->addLayout(row);
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
-    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setIcon(QIcon());  // a plain OK, as on every classic message box
+    ok->setFocus();
 
     box.exec();
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 TForm::TForm(QWidget* owner)
@@ -18,7 +19,22 @@ void TForm::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         PlaceInDesktopCentre();
+        // On X11 the frame that the window manager adds is known only once
+        // the window is mapped; then the outer size is centred once more.
+        if (windowHandle() != nullptr && windowHandle()->frameMargins().isNull()) {
+            awaitingFrame_ = true;
+            windowHandle()->installEventFilter(this);
+        }
     }
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (awaitingFrame_ && watched == windowHandle() && event->type() == QEvent::Expose) {
+        awaitingFrame_ = false;
+        windowHandle()->removeEventFilter(this);
+        if (!windowHandle()->frameMargins().isNull()) PlaceInDesktopCentre();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::PlaceInDesktopCentre() {

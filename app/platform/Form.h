@@ -19,8 +19,10 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PlaceInDesktopCentre();
     bool placed_ = false;
+    bool awaitingFrame_ = false;
 };
