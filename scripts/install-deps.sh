@@ -13,6 +13,9 @@ run_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
 test_packages=("${run_packages[@]}" googletest libgtest-dev libgmp-dev python3
                xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
                x11-xserver-utils)
+# The fuzz targets: clang 14 with libFuzzer and its sanitizer run-times
+# (libclang-rt-14-dev); llvm brings llvm-symbolizer for readable reports.
+test_packages+=(clang libclang-rt-14-dev llvm)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
 
 case "${1:-}" in

@@ -6,3 +6,18 @@ bash scripts/install-deps.sh test
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIZI_BUILD_TESTS=ON
 cmake --build build/test -j"$(nproc)"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+
+# Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (the run-time options and the leak suppressions for system libraries are in
+# the "asan-ubsan" test preset).
+sanitizer_start=$SECONDS
+cmake --preset asan-ubsan
+cmake --build --preset asan-ubsan -j"$(nproc)"
+ctest --preset asan-ubsan -j"$(nproc)"
+echo "Sanitizer build and tests: $((SECONDS - sanitizer_start)) s"
+
+# Each fuzz target for a short while from its seeds; scripts/fuzz.sh alone runs
+# them for ten minutes each.
+fuzz_start=$SECONDS
+bash scripts/fuzz.sh 20 --scratch
+echo "Fuzz build and runs: $((SECONDS - fuzz_start)) s"
