@@ -1,5 +1,6 @@
 #include "SameResultsCheck.h"
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -17,6 +18,12 @@ bool SameBits(Number a, Number b) {
     return std::memcmp(&a, &b, 10) == 0;
 }
 
+std::string AllDigits(Number value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.21Lg", value);
+    return text;
+}
+
 bool Report(const std::string& what, const std::string& ours, const std::string& reference) {
     std::cerr << what << ": ours gives \"" << ours << "\", the reference \"" << reference << "\"\n";
     return false;
@@ -25,16 +32,16 @@ bool Report(const std::string& what, const std::string& ours, const std::string&
 bool ConversionsAgree() {
     bool same = true;
     for (const TextPair& text : EverydayTexts()) {
-        if (!SameBits(StrToFloat(text.comma), ReferenceStrToFloat(text.fullStop))) {
-            same = Report("StrToFloat of " + text.comma, "another Number", "another Number");
+        const Number ours = StrToFloat(text.comma);
+        const Number reference = ReferenceStrToFloat(text.fullStop);
+        if (!SameBits(ours, reference)) {
+            same = Report("StrToFloat of " + text.comma, AllDigits(ours), AllDigits(reference));
         }
     }
     for (Number value : EverydayValues()) {
         const std::string ours = FloatToStr(value);
         const std::string reference = ReferenceFloatToStr(value);
-        if (ours != WithFullStop(reference) && WithFullStop(ours) != reference) {
-            same = Report("FloatToStr", ours, reference);
-        }
+        if (WithFullStop(ours) != reference) same = Report("FloatToStr", ours, reference);
     }
     for (Number value : EverydayPercentagesAndPrices()) {
         const std::string ours = Format("%-*.*f", 8, 2, value);
