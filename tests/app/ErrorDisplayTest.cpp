@@ -1,0 +1,215 @@
+// The error display: a recalculation error is shown once, with the title as
+// caption and the message after the full-stop rule, and the program carries
+// on with the field's text, focus and caret as they were.
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+#include "WidgetTestMain.h"
+#include "WindowFixture.h"
+#include "calc/Errors.h"
+
+namespace {
+const QString kTitle = QStringLiteral("Dizidozivuzude");
+const QString kTwoCommasMessage = QStringLiteral("'1,5,' ist kein gültiger Gleitkommawert.");
+
+// What the test saw of the real error box while it was open.
+struct SeenBox {
+    bool found = false;
+    bool modal = false;
+    QString caption;
+    QStringList texts;  // of every label in the box
+    QImage icon;
+    int buttonCount = 0;
+    bool onlyOk = false;
+};
+
+QDialog* OpenDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
+// Waits for the box that the next key opens, records it and presses its OK
+// button. Closes it by force if its button is missing, so that a broken box
+// fails the test instead of hanging it.
+void ExamineAndCloseNextBox(SeenBox& seen) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen] {
+        QDialog* box = OpenDialog();
+        if (box == nullptr) return;
+        poll->stop();
+        poll->deleteLater();
+        seen.found = true;
+        seen.modal = box->isModal() && QApplication::activeModalWidget() == box;
+        seen.caption = box->windowTitle();
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) seen.texts << label->text();
+            if (!label->pixmap().isNull()) seen.icon = label->pixmap().toImage();
+        }
+        const QList<QAbstractButton*> buttons = box->findChildren<QAbstractButton*>();
+        seen.buttonCount = static_cast<int>(buttons.size());
+        const auto* buttonBox = box->findChild<QDialogButtonBox*>();
+        seen.onlyOk = buttonBox != nullptr && buttonBox->standardButtons() == QDialogButtonBox::Ok;
+        if (buttonBox != nullptr && buttonBox->button(QDialogButtonBox::Ok) != nullptr) {
+            QTest::mouseClick(buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        }
+        if (box->isVisible()) box->reject();
+    });
+    poll->start();
+}
+
+QImage StandardIcon(QStyle::StandardPixmap which, QSize size) {
+    return QApplication::style()->standardIcon(which).pixmap(size).toImage();
+}
+}  // namespace
+
+class ErrorDisplayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void twoCommasAreReportedAndBackspaceRecovers();
+    void realErrorBoxGivesTheFocusBack();
+    void fullStopRule_data();
+    void fullStopRule();
+    void guardedHandlerDropsEAbortSilently();
+    void guardedHandlerEndsAMouseCapture();
+
+private:
+    std::unique_ptr<WindowFixture> window_;
+};
+
+void ErrorDisplayTest::cleanup() { window_.reset(); }
+
+// Purchase price 100; 1, comma, 5, comma typed as shares held.
+void ErrorDisplayTest::twoCommasAreReportedAndBackspaceRecovers() {
+    window_ = std::make_unique<WindowFixture>();
+    QVERIFY(window_->Show());
+    TForm_Tarvanel& form = window_->form();
+    form.Edit_BestandKaufkurs->setFocus(Qt::TabFocusReason);
+    window_->Type(QStringLiteral("100"));
+    form.Edit_BestandStueck->setFocus(Qt::TabFocusReason);
+
+    window_->Type(QStringLiteral("1,5"));
+    QCOMPARE(form.Label_BestandAkteinwert->text(), QStringLiteral("150"));
+    QVERIFY(window_->errors.isEmpty());
+
+    window_->Type(QStringLiteral(","));
+    QCOMPARE(window_->errors.size(), 1);
+    QCOMPARE(window_->errors[0].caption, kTitle);
+    QCOMPARE(window_->errors[0].message, kTwoCommasMessage);
+    QCOMPARE(window_->ResultCaptions(), QStringList(9, QString()));
+    QCOMPARE(form.Edit_BestandStueck->text(), QStringLiteral("1,5,"));
+    QCOMPARE(NameOf(QApplication::focusWidget()), NameOf(form.Edit_BestandStueck));
+    QVERIFY(form.isVisible());
+
+    window_->Press(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    QCOMPARE(form.Edit_BestandStueck->text(), QStringLiteral("1,5"));
+    QCOMPARE(form.Label_BestandAkteinwert->text(), QStringLiteral("150"));
+    QCOMPARE(window_->errors.size(), 1);
+}
+
+// The same session with the real modal box, closed with its OK button.
+void ErrorDisplayTest::realErrorBoxGivesTheFocusBack() {
+    window_ = std::make_unique<WindowFixture>(ErrorDisplay::RealBox);
+    QVERIFY(window_->Show());
+    TForm_Tarvanel& form = window_->form();
+    form.Edit_BestandKaufkurs->setText(QStringLiteral("100"));
+    window_->Type(QStringLiteral("1,5"));  // the focus starts in Edit_BestandStueck
+    QCOMPARE(form.Edit_BestandStueck->cursorPosition(), 3);
+
+    SeenBox seen;
+    ExamineAndCloseNextBox(seen);
+    window_->Type(QStringLiteral(","));  // returns once the box is closed
+
+    QVERIFY(seen.found);
+    QVERIFY(seen.modal);
+    QCOMPARE(seen.caption, kTitle);
+    QCOMPARE(seen.texts, QStringList{kTwoCommasMessage});
+    QVERIFY(!seen.icon.isNull());
+    QCOMPARE(seen.icon, StandardIcon(QStyle::SP_MessageBoxCritical, seen.icon.size()));
+    QVERIFY(seen.icon != StandardIcon(QStyle::SP_MessageBoxWarning, seen.icon.size()));
+    QCOMPARE(seen.buttonCount, 1);
+    QVERIFY(seen.onlyOk);
+
+    // The field keeps its text, gets the focus back and its caret stays after
+    // the second comma, with nothing selected.
+    QTRY_COMPARE(NameOf(QApplication::focusWidget()), NameOf(form.Edit_BestandStueck));
+    QVERIFY(OpenDialog() == nullptr);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.Edit_BestandStueck->text(), QStringLiteral("1,5,"));
+    QCOMPARE(form.Edit_BestandStueck->cursorPosition(), 4);
+    QVERIFY(!form.Edit_BestandStueck->hasSelectedText());
+
+    window_->Press(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    QCOMPARE(form.Label_BestandAkteinwert->text(), QStringLiteral("150"));
+}
+
+void ErrorDisplayTest::fullStopRule_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("full stop") << QByteArray("Fertig.") << QStringLiteral("Fertig.");
+    QTest::newRow("exclamation mark") << QByteArray("Halt!") << QStringLiteral("Halt!");
+    QTest::newRow("closing parenthesis") << QByteArray("(Null)") << QStringLiteral("(Null)");
+    QTest::newRow("comma") << QByteArray("1,") << QStringLiteral("1,");
+    QTest::newRow("minus") << QByteArray("a-") << QStringLiteral("a-");
+    QTest::newRow("blank") << QByteArray("a ") << QStringLiteral("a ");
+    QTest::newRow("apostrophe") << QByteArray("'x'") << QStringLiteral("'x'");
+    QTest::newRow("letter") << QByteArray("Gleitkommadivision durch Null")
+                            << QStringLiteral("Gleitkommadivision durch Null.");
+    QTest::newRow("digit") << QByteArray("Fehler 7") << QStringLiteral("Fehler 7.");
+    QTest::newRow("colon") << QByteArray("Fehler:") << QStringLiteral("Fehler:.");
+    QTest::newRow("question mark") << QByteArray("Wie?") << QStringLiteral("Wie?.");
+    QTest::newRow("byte above 127") << QByteArray("Maß") << QStringLiteral("Maß.");
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void ErrorDisplayTest::fullStopRule() {
+    QFETCH(QByteArray, message);
+    QFETCH(QString, shown);
+
+    QCOMPARE(TApplication::ApplyFullStopRule(message.toStdString()), shown);
+
+    // The same text through the whole display, caption included.
+    window_ = std::make_unique<WindowFixture>();
+    Application->ShowException(Exception(message.toStdString()));
+    QCOMPARE(window_->errors.size(), 1);
+    QCOMPARE(window_->errors[0].caption, kTitle);
+    QCOMPARE(window_->errors[0].message, shown);
+}
+
+void ErrorDisplayTest::guardedHandlerDropsEAbortSilently() {
+    window_ = std::make_unique<WindowFixture>();
+    Application->Guarded([] { throw EAbort(); });
+    QVERIFY(window_->errors.isEmpty());
+
+    Application->Guarded([] { throw EOverflow(); });
+    QCOMPARE(window_->errors.size(), 1);
+    QCOMPARE(window_->errors[0].message, QStringLiteral("Gleitkommaüberlauf."));
+}
+
+// A drag in progress does not go on after an error.
+void ErrorDisplayTest::guardedHandlerEndsAMouseCapture() {
+    window_ = std::make_unique<WindowFixture>();
+    QVERIFY(window_->Show());
+    window_->form().Edit_aktKurs->grabMouse();
+    QCOMPARE(QWidget::mouseGrabber(), window_->form().Edit_aktKurs);
+
+    Application->Guarded([] { throw EZeroDivide(); });
+
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QCOMPARE(window_->errors.size(), 1);
+}
+
+DIZI_WIDGET_TEST_MAIN(ErrorDisplayTest)
+#include "ErrorDisplayTest.moc"

@@ -1,0 +1,218 @@
+// Panel 0 of the status bar follows the pointer: the hint of the input or
+// result field under it, empty anywhere else. The same fields, and only
+// they, show their hint as a tooltip.
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QHelpEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include "WidgetTestMain.h"
+#include "WindowFixture.h"
+#include "platform/Hints.h"
+
+namespace {
+const QString kVersion = QStringLiteral(" V 1.5");
+const QString kStueckHint = QStringLiteral("Anzahl des Aktienbestandes");
+const QPoint kCentre(-1, -1);
+}  // namespace
+
+class StatusBarHintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void panelShowsTheHintUnderThePointer_data();
+    void panelShowsTheHintUnderThePointer();
+    void panelFollowsThePointerWhenTheLoopFallsIdle();
+    void movingWithinAFieldRaisesNoNewHint();
+    void keyboardLeavesThePanelAlone();
+    void tooltips_data();
+    void tooltips();
+    void longAndShortPartsOfAHint();
+
+private:
+    QWidget* Widget(const QString& name) const;
+    // Puts the pointer there and lets the application work out the hint, as
+    // it does when its loop falls idle.
+    void PointAt(QWidget* widget, QPoint local = kCentre);
+    QString Panel0() const { return window_->form().StatusBar1->panelText(0); }
+    QString ShownTooltip() const { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+    void AskForTooltip(QWidget* widget);
+
+    std::unique_ptr<WindowFixture> window_;
+};
+
+void StatusBarHintTest::init() {
+    window_ = std::make_unique<WindowFixture>();
+    QVERIFY(window_->Show());
+}
+
+void StatusBarHintTest::cleanup() { window_.reset(); }
+
+QWidget* StatusBarHintTest::Widget(const QString& name) const {
+    if (name == window_->form().objectName()) return &window_->form();
+    return window_->form().findChild<QWidget*>(name);
+}
+
+void StatusBarHintTest::PointAt(QWidget* widget, QPoint local) {
+    if (local == kCentre) local = widget->rect().center();
+    QCursor::setPos(widget->mapToGlobal(local));
+    QApplication::processEvents();
+    Application->UpdateHint();
+}
+
+void StatusBarHintTest::panelShowsTheHintUnderThePointer_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QPoint>("at");  // relative to the widget; kCentre for its centre
+    QTest::addColumn<QString>("panel");
+
+    QTest::newRow("input field") << "Edit_aktKurs" << kCentre << "aktueller Kaufkurs";
+    QTest::newRow("empty result field") << "Label_NeuDurchschnittkurs" << kCentre
+                                        << "durchschittlicher Aktienkurs nach Zukauf";
+    QTest::newRow("result field, left edge") << "Label_ZukaufWert" << QPoint(0, 6) << "Zukaufwert der Aktien";
+    QTest::newRow("column caption") << "Label4" << kCentre << "";
+    QTest::newRow("unit sign stk") << "Label3" << kCentre << "";
+    QTest::newRow("unit sign with tooltips on") << "Label8" << kCentre << "";
+    QTest::newRow("bevel") << "Bevel6" << kCentre << "";
+    QTest::newRow("background") << "Form_Tarvanel" << QPoint(40, 130) << "";
+    QTest::newRow("header panel") << "Panel1" << QPoint(300, 20) << "";
+    QTest::newRow("header icon") << "Image1" << kCentre << "";
+    QTest::newRow("status bar") << "StatusBar1" << kCentre << "";
+    QTest::newRow("version panel") << "StatusBar1" << QPoint(400, 10) << "";
+    QTest::newRow("outside the window") << "Form_Tarvanel" << QPoint(-60, -60) << "";
+}
+
+// From Edit_BestandStueck onto the place, and back.
+void StatusBarHintTest::panelShowsTheHintUnderThePointer() {
+    QFETCH(QString, widget);
+    QFETCH(QPoint, at);
+    QFETCH(QString, panel);
+    QWidget* target = Widget(widget);
+    QVERIFY(target != nullptr);
+    QWidget* stueck = window_->form().Edit_BestandStueck;
+    QCOMPARE(Panel0(), QString());
+
+    PointAt(stueck);
+    QCOMPARE(Panel0(), kStueckHint);
+    PointAt(target, at);
+    QCOMPARE(Panel0(), panel);
+    PointAt(stueck);
+    QCOMPARE(Panel0(), kStueckHint);
+    QCOMPARE(window_->form().StatusBar1->panelText(1), kVersion);
+}
+
+// Without the test asking: the application works the hint out by itself
+// whenever its event loop has nothing left to do.
+void StatusBarHintTest::panelFollowsThePointerWhenTheLoopFallsIdle() {
+    QWidget* field = window_->form().Edit_Zukauf;
+    QCursor::setPos(field->mapToGlobal(field->rect().center()));
+
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();  // waits for the timer, so the loop falls idle on the way
+
+    QCOMPARE(Panel0(), QStringLiteral("Anzahl der neu zu kaufenden Aktien"));
+}
+
+void StatusBarHintTest::movingWithinAFieldRaisesNoNewHint() {
+    int raised = 0;
+    const auto handler = Application->OnHint;
+    QVERIFY(handler);
+    Application->OnHint = [&raised, handler](QObject* sender) {
+        ++raised;
+        handler(sender);
+    };
+    QWidget* field = window_->form().Label_aktWertKurs;
+
+    PointAt(field, QPoint(2, 2));
+    PointAt(field, QPoint(30, 6));
+    PointAt(field, QPoint(50, 10));
+
+    QCOMPARE(raised, 1);
+    QCOMPARE(Panel0(), QStringLiteral("aktueller Gewinn/Verlust in Euro"));
+}
+
+// The panel names the field under the pointer, not the one with the focus.
+void StatusBarHintTest::keyboardLeavesThePanelAlone() {
+    PointAt(window_->form().Label_aktWert);
+    const QString hint = QStringLiteral("aktueller Stand des Bestandes");
+    QCOMPARE(Panel0(), hint);
+
+    window_->Type(QStringLiteral("12"));
+    window_->Press(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    window_->Type(QStringLiteral("3"));
+    window_->Press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::processEvents();
+    Application->UpdateHint();
+
+    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit_aktKurs"));
+    QCOMPARE(Panel0(), hint);
+    QCOMPARE(window_->form().StatusBar1->panelText(1), kVersion);
+}
+
+void StatusBarHintTest::AskForTooltip(QWidget* widget) {
+    const QPoint local = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, local, widget->mapToGlobal(local));
+    QApplication::sendEvent(widget, &event);
+}
+
+void StatusBarHintTest::tooltips_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("tooltip");  // empty for none
+
+    QTest::newRow("Edit_BestandStueck") << "Edit_BestandStueck" << kStueckHint;
+    QTest::newRow("Edit_BestandKaufkurs") << "Edit_BestandKaufkurs" << "Kaufkurs des Aktienbestandes";
+    QTest::newRow("Edit_aktKurs") << "Edit_aktKurs" << "aktueller Kaufkurs";
+    QTest::newRow("Edit_Zukauf") << "Edit_Zukauf" << "Anzahl der neu zu kaufenden Aktien";
+    QTest::newRow("Label_BestandAkteinwert") << "Label_BestandAkteinwert" << "Einkaufswert des Bestandes";
+    QTest::newRow("Label_aktWert") << "Label_aktWert" << "aktueller Stand des Bestandes";
+    QTest::newRow("Label_aktWertUnterschied") << "Label_aktWertUnterschied" << "aktueller Gewinn/Verlust in Prozent";
+    QTest::newRow("Label_aktWertKurs") << "Label_aktWertKurs" << "aktueller Gewinn/Verlust in Euro";
+    QTest::newRow("Label_ZukaufWert") << "Label_ZukaufWert" << "Zukaufwert der Aktien";
+    QTest::newRow("Label_AnzahlNachZukauf") << "Label_AnzahlNachZukauf" << "Anzahl der Aktien nach Neukauf";
+    QTest::newRow("Label_WertnachZukauf") << "Label_WertnachZukauf" << "Bestand nach Zukauf";
+    QTest::newRow("Label_BestNcachZukaufProzent") << "Label_BestNcachZukaufProzent" << "Gewinn/Verlust nach Zukauf";
+    QTest::newRow("Label_NeuDurchschnittkurs") << "Label_NeuDurchschnittkurs"
+                                               << "durchschittlicher Aktienkurs nach Zukauf";
+    for (const char* none : {"Label4", "Label14", "Label3", "Label8", "Label21", "Bevel2", "Bevel5", "Panel1", "Image1",
+                             "StatusBar1", "Form_Tarvanel"}) {
+        QTest::newRow(none) << none << "";
+    }
+}
+
+// Each asked for straight after the tooltip of Edit_BestandStueck, as when
+// the pointer moves on from it.
+void StatusBarHintTest::tooltips() {
+    QFETCH(QString, widget);
+    QFETCH(QString, tooltip);
+    QWidget* target = Widget(widget);
+    QVERIFY(target != nullptr);
+
+    AskForTooltip(window_->form().Edit_BestandStueck);
+    QCOMPARE(ShownTooltip(), kStueckHint);
+    AskForTooltip(target);
+    // Qt hides a tooltip after a short fade, well before the 2500 ms after
+    // which a tooltip hides by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(ShownTooltip(), tooltip, 1000);
+}
+
+// None of the window's hints has the form "short|long"; one given at run
+// time shows its long part in the panel and its short part as the tooltip.
+void StatusBarHintTest::longAndShortPartsOfAHint() {
+    QWidget* field = window_->form().Edit_Zukauf;
+    field->setProperty(kHintProperty, QStringLiteral("Zukauf|Anzahl der zu kaufenden Aktien|mit Strich"));
+
+    PointAt(field);
+    AskForTooltip(field);
+
+    QCOMPARE(Panel0(), QStringLiteral("Anzahl der zu kaufenden Aktien|mit Strich"));
+    QCOMPARE(ShownTooltip(), QStringLiteral("Zukauf"));
+}
+
+DIZI_WIDGET_TEST_MAIN(StatusBarHintTest)
+#include "StatusBarHintTest.moc"
