@@ -1,0 +1,101 @@
+// Builds the real main window on Qt's offscreen platform, as the program's
+// start-up does, and a bare QLineEdit beside it; types the figures of the
+// worked example; and only when one keystroke is shown to update all nine
+// results (and the bare field) runs the keystroke benchmarks.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <iostream>
+
+#include <benchmark/benchmark.h>
+
+#include "Resources.h"
+#include "TypingTargets.h"
+#include "Unit_Tarvanel.h"
+#include "platform/Application.h"
+#include "platform/GuardedQApplication.h"
+
+TypingTarget OurField;
+TypingTarget BareField;
+
+namespace {
+
+bool Expect(bool holds, const char* what) {
+    if (!holds) std::cerr << "keystroke_benchmarks: " << what << '\n';
+    return holds;
+}
+
+bool AllResultsFilled() {
+    for (int i = 0; i < kResultFieldCount; ++i) {
+        if (Form_Tarvanel->Fields().Caption(static_cast<ResultField>(i)).empty()) return false;
+    }
+    return true;
+}
+
+// The value of the shares bought now (8 x shares to buy) tells which of the
+// two inputs the nine results belong to.
+bool ResultsFor(const char* zukauf, const char* zukaufWert) {
+    return OurField.field->text() == QLatin1String(zukauf) && AllResultsFilled() &&
+           Form_Tarvanel->Fields().Caption(ResultField::Label_ZukaufWert) == zukaufWert;
+}
+
+bool KeystrokesDoTheirWork() {
+    bool ok = Expect(ResultsFor("5", "40"), "the worked example's fields were not typed as expected");
+    QTest::keyClick(OurField.field, Qt::Key_0);
+    ok &= Expect(ResultsFor("50", "400"), "a digit did not recalculate all nine results");
+    QTest::keyClick(OurField.field, Qt::Key_Backspace);
+    ok &= Expect(ResultsFor("5", "40"), "Backspace did not recalculate all nine results");
+    QTest::keyClick(BareField.field, Qt::Key_0);
+    ok &= Expect(BareField.field->text() == QLatin1String("50"), "the bare field did not take the digit");
+    QTest::keyClick(BareField.field, Qt::Key_Backspace);
+    ok &= Expect(BareField.field->text() == QLatin1String("5"), "the bare field did not take Backspace");
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Qt gets only the platform; the benchmark library gets our arguments.
+    char platformOption[] = "-platform";
+    char platform[] = "offscreen";
+    char* qtArgv[] = {argv[0], platformOption, platform, nullptr};
+    int qtArgc = 3;
+    GuardedQApplication qt(qtArgc, qtArgv);
+
+    // The program's own start-up, up to the event loop.
+    LoadProgramResources();
+    TApplication application(qt);
+    // An error box would wait for a click that never comes.
+    application.SetErrorDisplay([](const QString&, const QString& message) {
+        std::cerr << "keystroke_benchmarks: unexpected error: " << message.toStdString() << '\n';
+        std::abort();
+    });
+    Application->Initialize();
+    Application->Title = QStringLiteral("Dizidozivuzude");
+    Application->CreateForm(Form_Tarvanel);
+    Form_Tarvanel->show();
+    Form_Tarvanel->activateWindow();
+
+    QLineEdit bare;
+    bare.show();
+    QApplication::processEvents();
+
+    QTest::keyClicks(Form_Tarvanel->Edit_BestandStueck, QStringLiteral("100"));
+    QTest::keyClicks(Form_Tarvanel->Edit_BestandKaufkurs, QStringLiteral("10"));
+    QTest::keyClicks(Form_Tarvanel->Edit_aktKurs, QStringLiteral("8"));
+    QTest::keyClicks(Form_Tarvanel->Edit_Zukauf, QStringLiteral("5"));
+    QTest::keyClicks(&bare, QStringLiteral("5"));
+    QApplication::processEvents();
+    OurField = {Form_Tarvanel->Edit_Zukauf, Form_Tarvanel};
+    BareField = {&bare, &bare};
+    if (!KeystrokesDoTheirWork()) {
+        std::cerr << "keystroke_benchmarks: the keystrokes do not do their work; nothing measured\n";
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
