@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
@@ -38,15 +39,15 @@ QDialog* OpenDialog() {
 
 // Waits for the box that the next key opens, records it and presses its OK
 // button. Closes it by force if its button is missing, so that a broken box
-// fails the test instead of hanging it.
-void ExamineAndCloseNextBox(SeenBox& seen) {
-    auto* poll = new QTimer;
+// fails the test instead of hanging it. Polling stops when the returned timer
+// goes out of scope.
+std::unique_ptr<QTimer> ExamineAndCloseNextBox(SeenBox& seen) {
+    auto poll = std::make_unique<QTimer>();
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen] {
+    QObject::connect(poll.get(), &QTimer::timeout, poll.get(), [timer = poll.get(), &seen] {
         QDialog* box = OpenDialog();
         if (box == nullptr) return;
-        poll->stop();
-        poll->deleteLater();
+        timer->stop();
         seen.found = true;
         seen.modal = box->isModal() && QApplication::activeModalWidget() == box;
         seen.caption = box->windowTitle();
@@ -64,6 +65,7 @@ void ExamineAndCloseNextBox(SeenBox& seen) {
         if (box->isVisible()) box->reject();
     });
     poll->start();
+    return poll;
 }
 
 QImage StandardIcon(QStyle::StandardPixmap which, QSize size) {
@@ -128,7 +130,7 @@ void ErrorDisplayTest::realErrorBoxGivesTheFocusBack() {
     QCOMPARE(form.Edit_BestandStueck->cursorPosition(), 3);
 
     SeenBox seen;
-    ExamineAndCloseNextBox(seen);
+    const std::unique_ptr<QTimer> examiner = ExamineAndCloseNextBox(seen);
     window_->Type(QStringLiteral(","));  // returns once the box is closed
 
     QVERIFY(seen.found);
