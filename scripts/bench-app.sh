@@ -28,8 +28,7 @@ bash scripts/install-deps.sh bench
 # What only these benchmarks need: the programs to compare with, the X
 # server, the typing tool, the headers of the probe, and a D-Bus session bus
 # as a desktop has one (without it GTK programs try to start one each time).
-app_bench_packages=(speedcrunch galculator xvfb xauth xdotool libx11-dev libxdamage-dev
-                    qt6-base-dev dbus-daemon)
+app_bench_packages=(speedcrunch galculator xvfb xauth xdotool libx11-dev libxdamage-dev dbus-daemon)
 missing=()
 for package in "${app_bench_packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
