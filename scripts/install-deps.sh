@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages that the given group needs, and only those
 # that are missing, so a prepared machine starts at once.
 #   scripts/install-deps.sh run    build and run the program
+#   scripts/install-deps.sh headless  run it without a display, over VNC
 #   scripts/install-deps.sh test   build and run every test
 #   scripts/install-deps.sh bench  build and run the benchmarks
 set -euo pipefail
@@ -16,13 +17,21 @@ test_packages=("${run_packages[@]}" googletest libgtest-dev libgmp-dev python3
 # The fuzz targets: clang 14 with libFuzzer and its sanitizer run-times
 # (libclang-rt-14-dev); llvm brings llvm-symbolizer for readable reports.
 test_packages+=(clang libclang-rt-14-dev llvm)
+# The program on a machine without a display: a virtual X display exported
+# by a VNC server, with a window manager so the window can be moved and closed.
+headless_packages=("${run_packages[@]}" xvfb xauth x11vnc openbox)
+# Packaging tests: the install tree, the desktop and AppStream files checked
+# by Debian's validators, the .deb (CPack needs dpkg-shlibdeps and file) and
+# lintian on it, and the headless run (x11vnc, ss from iproute2).
+test_packages+=(desktop-file-utils appstream dpkg-dev file lintian x11vnc iproute2)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
+  headless) wanted=("${headless_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
-  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+  *) echo "usage: $0 run|headless|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()

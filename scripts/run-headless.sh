@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Runs a GUI program on a machine without a display, visible to VNC viewers
+# on this machine only:
+#   scripts/run-headless.sh PROGRAM [ARGUMENTS...]
+#
+# The program draws on a virtual X display (Xvfb) and x11vnc exports that
+# display on 127.0.0.1 and nowhere else: no IPv6, no other interface, no X11
+# over TCP; Openbox manages the window. The script prints one line that says
+# how to connect and keeps running until it is interrupted (Ctrl+C) or the
+# program ends; then it takes the servers down.
+#
+# Why not Qt's own VNC platform (-platform vnc): it always listens on every
+# address of the machine (QTcpServer::listen(QHostAddress::Any)) and has no
+# option to choose one, so anyone on the network could see and type into the
+# window.
+#
+# Environment:
+#   DIZI_VNC_PORT      first TCP port to try, default 5900; the next free one
+#                      from there is taken
+#   DIZI_VNC_GEOMETRY  size of the virtual screen, default 1024x768
+set -euo pipefail
+
+[ $# -ge 1 ] || { echo "usage: $0 PROGRAM [ARGUMENTS...]" >&2; exit 2; }
+first_port=${DIZI_VNC_PORT:-5900}
+geometry=${DIZI_VNC_GEOMETRY:-1024x768}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/dizi-headless.XXXXXX")
+# Each server runs in a session of its own (setsid): Ctrl+C reaches only this
+# script, which then ends them in order, the program first and the X server
+# last, instead of all of them racing each other.
+pids=()
+stop() {
+  trap '' INT TERM
+  local i pid tries
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    pid=${pids[i]}
+    kill "$pid" 2>/dev/null || continue
+    tries=50
+    while kill -0 "$pid" 2>/dev/null && [ $((tries--)) -gt 0 ]; do sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true  # one that hangs, e.g. after its display died
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 0' INT TERM
+
+# Waits up to 20 s until the file holds a line matching the pattern, and
+# fails early if the process that should write it has ended.
+await_line() {
+  local file=$1 pattern=$2 pid=$3 tries=200
+  until grep -q "$pattern" "$file" 2>/dev/null; do
+    if ! kill -0 "$pid" 2>/dev/null || [ $((tries--)) -le 0 ]; then
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+# Qt wants a private runtime directory; a login without a desktop session
+# often has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+
+# A display number that no X server on this machine uses yet.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+  display=$((display + 1))
+done
+
+# Only clients that hold this random cookie may talk to the X server.
+export XAUTHORITY=$work/Xauthority
+: >"$XAUTHORITY"
+xauth -q -f "$XAUTHORITY" add ":$display" . "$(mcookie)"
+
+setsid Xvfb ":$display" -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${geometry}x24" \
+  -displayfd 1 >"$work/xvfb.out" 2>"$work/xvfb.log" &
+pids+=($!)
+if ! await_line "$work/xvfb.out" '^[0-9]' "${pids[-1]}"; then
+  echo "The virtual display did not start:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+
+# -localhost binds 127.0.0.1 only, -noipv6 keeps it off ::1 and every IPv6
+# address. No password: the port is reachable from this machine only.
+setsid x11vnc -display ":$display" -auth "$XAUTHORITY" -localhost -listen 127.0.0.1 \
+  -noipv6 -autoport "$first_port" -forever -shared -nopw -quiet \
+  -desktop Dizidozivuzude >"$work/x11vnc.out" 2>"$work/x11vnc.log" &
+pids+=($!)
+if ! await_line "$work/x11vnc.out" '^PORT=' "${pids[-1]}"; then
+  echo "The VNC server did not start:" >&2
+  cat "$work/x11vnc.log" >&2
+  exit 1
+fi
+port=$(sed -n 's/^PORT=//p' "$work/x11vnc.out")
+
+# A window manager gives the window its frame, so that it can be moved and
+# closed from the viewer; closing it ends the program and this script.
+DISPLAY=":$display" setsid openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb setsid "$@" &
+program=$!
+pids+=("$program")
+
+echo "$(basename "$1") runs on a virtual display: connect a VNC viewer on this machine to 127.0.0.1:$port (from another machine first tunnel it: ssh -L $port:127.0.0.1:$port USER@THIS-HOST); stop with Ctrl+C."
+
+# Until the program ends or one of the servers fails.
+status=0
+wait -n "${pids[@]}" || status=$?
+if kill -0 "$program" 2>/dev/null; then
+  echo "The virtual display, the VNC server or the window manager stopped; ending the program." >&2
+  cat "$work/xvfb.log" "$work/x11vnc.log" "$work/openbox.log" >&2
+  exit 1
+fi
+exit "$status"
