@@ -2,11 +2,13 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <limits>
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAcceptDrops(false);
     setDragEnabled(false);
+    setMaxLength(std::numeric_limits<int>::max());  // no length limit, as on a classic edit
     connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
 }
 
