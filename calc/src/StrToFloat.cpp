@@ -35,6 +35,8 @@ public:
         value_ = value_ * 10 + static_cast<Number>(digit);
     }
     Number Value() const { return wide_ ? value_ : static_cast<Number>(whole_); }
+    // Only the Number stretch can overflow; the 64-bit one never does.
+    bool Overflowed() const { return wide_ && std::isinf(value_); }
 
 private:
     // The largest v for which v * 10 + 9 still fits in 64 bits.
@@ -100,9 +102,11 @@ Number StrToFloat(std::string_view text) {
 
     // An accumulator that overflowed stays infinite through every later digit;
     // it rejects the text even where the scaling would bring it back to 0.
-    const Number mantissa = v.Value();
-    if (std::isinf(mantissa)) RejectText(text);
-    const Number scaled = detail::ScaleByPowerOfTen(mantissa, exponent - fractionDigits);
-    if (std::isinf(scaled)) RejectText(text);
+    if (v.Overflowed()) RejectText(text);
+    const long scale = exponent - fractionDigits;
+    const Number scaled = detail::ScaleByPowerOfTen(v.Value(), scale);
+    // Only scaling up can overflow; dividing a finite Number by powers of
+    // ten (each at least 1) never does.
+    if (scale > 0 && std::isinf(scaled)) RejectText(text);
     return negative ? -scaled : scaled;
 }
