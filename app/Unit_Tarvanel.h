@@ -3,6 +3,7 @@
 // binds the five published handlers below by name.
 #pragma once
 
+#include "Resources.h"  // the form description draws its pictures from here
 #include "calc/Recalculation.h"
 #include "platform/Form.h"
 #include "ui_Unit_Tarvanel.h"

@@ -6,7 +6,7 @@ red and a dark-blue polyline whose data points carry round white markers.
 The design below is the only place where that picture is described; every
 output is drawn from it:
 
-  app/icons/mainicon-32.xpm, mainicon-16.xpm   window icon at run time (Qt)
+  app/icons/mainicon-32.xpm, mainicon-16.xpm   window icon, compiled into the program
   app/icons/mainicon.ico                       MAINICON of the Windows build
   app/icons/mainicon.svg                       scalable drawing
   app/icons/hicolor/NxN/dizidozivuzude.png     N = 16, 32, 48, 64, 128, 256
