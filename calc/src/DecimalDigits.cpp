@@ -89,14 +89,15 @@ void WriteNineDigits(std::uint32_t v, char* out) {
     WriteFourDigits(lastEight % 10000, out + 5);
 }
 
-// Writes the last 18 decimal digits of s, with leading zeros, or only the
+// Writes s < 10^18 as exactly 18 decimal digits, with leading zeros, or only the
 // first nine of them when no more are `needed`. Digit by digit on the 64-bit
 // value this was a chain of 18 dependent divisions; split into halves,
 // quarters and pairs the pieces are independent and a few divisions deep,
 // so the processor works on them side by side.
 void WriteEighteenDigits(std::uint64_t s, char* out, int needed) {
     constexpr std::uint64_t kTenToNine = 1000000000;
-    WriteNineDigits(static_cast<std::uint32_t>((s / kTenToNine) % kTenToNine), out);
+    // s < 10^18 (see DeriveDecimalDigits), so s / 10^9 has at most nine digits.
+    WriteNineDigits(static_cast<std::uint32_t>(s / kTenToNine), out);
     if (needed > 9) WriteNineDigits(static_cast<std::uint32_t>(s % kTenToNine), out + 9);
 }
 
@@ -121,6 +122,9 @@ DecimalDigits DeriveDecimalDigits(Number x, int precision, long decimals) {
         s = RoundHalfEven(static_cast<Number>(s) / 10);
         ++exponent;
     }
+    // Now s < 10^18: the estimate of the exponent is at most one too small,
+    // so the scaled value stays below 2.4 * 10^18 for every finite Number
+    // (largest for e = 16188), and a tenth of it rounds to less than 10^18.
 
     long wanted = decimals == kNoDecimalLimit ? precision : exponent + decimals;
     if (wanted < 0) return d;
