@@ -5,6 +5,7 @@
 #   scripts/install-deps.sh headless  run it without a display, over VNC
 #   scripts/install-deps.sh test   build and run every test
 #   scripts/install-deps.sh bench  build and run the benchmarks
+#   scripts/install-deps.sh windows  cross-compile for Windows, run under Wine
 set -euo pipefail
 
 run_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -25,13 +26,17 @@ headless_packages=("${run_packages[@]}" xvfb xauth x11vnc openbox)
 # lintian on it, and the headless run (x11vnc, ss from iproute2).
 test_packages+=(desktop-file-utils appstream dpkg-dev file lintian x11vnc iproute2)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
+# scripts/windows-cross-check.sh: mingw-w64 (POSIX threads), GoogleTest's
+# source, Wine, and the native compiler for the reference transcript.
+windows_packages=(cmake make g++ g++-mingw-w64-x86-64-posix googletest wine wine64)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   headless) wanted=("${headless_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
-  *) echo "usage: $0 run|headless|test|bench" >&2; exit 2 ;;
+  windows) wanted=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 run|headless|test|bench|windows" >&2; exit 2 ;;
 esac
 
 missing=()
