@@ -5,7 +5,7 @@
 # time, the reference time, the ratio and the goal. Any further arguments go
 # to the benchmark program, e.g. --benchmark_filter=Format.
 #
-# Times are medians of several repetitions, per single conversion or per
+# Times are medians of nine repetitions, per single conversion or per
 # recalculation. The goals are not tests: the script fails only when the
 # build or the run fails, never because a goal is missed.
 set -euo pipefail
@@ -18,8 +18,11 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" -j2 --target calc_benchmarks
 
 json="$build/calc_benchmarks.json"
+# Repetitions run in random order, so a burst of load elsewhere on the
+# machine spreads over both sides of a pair instead of hitting one.
 "$build/bench/calc_benchmarks" \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+  --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true \
   --benchmark_out="$json" --benchmark_out_format=json "$@"
 
 python3 - "$json" <<'PY'
