@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh windows
 
-build=build-windows
+build="build-windows"
 toolchain=$PWD/cmake/toolchains/x86_64-w64-mingw32.cmake
 mkdir -p "$build"
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the .deb from a finished build (cpack) and checks it: its control
+# fields, dependencies found by dpkg-shlibdeps, its contents (exactly the
+# installed files, under /usr), and lintian without errors. lintian's
+# warnings and notes are printed, not failed.
+#   check-debian-package.sh BUILD_DIR APP_ID VERSION EXPECTED_FILES
+set -euo pipefail
+build=$1 id=$2 version=$3 expected=$4
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 \
+  || { cat "$out/cpack.log" >&2; fail "cpack failed"; }
+debs=("$out"/*.deb)
+[ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages"
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "dizidozivuzude_${version}_$arch.deb" ] || fail "package file is $(basename "$deb")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = dizidozivuzude ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+# A synopsis line and an extended description below it.
+[ "$(field Description | sed -n '$=')" -ge 3 ] || fail "no extended description"
+# From shlibdeps: the Qt libraries and the C library, with versions; and
+# the platform plugins, which the binary loads at run time.
+depends=$(field Depends)
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  [[ ", $depends," == *", $package ("* ]] || fail "Depends lacks a versioned $package: $depends"
+done
+[[ ", $depends," == *", qt6-qpa-plugins,"* ]] || fail "Depends lacks qt6-qpa-plugins: $depends"
+
+if ! diff -u <(sed "s|@ID@|$id|g; s|^|usr/|" "$expected" | sort) \
+             <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort); then
+  fail "the package's files differ from $expected (- expected, + packaged)"
+fi
+
+lintian --fail-on error --display-info "$deb" 2>/dev/null | tee "$out/lintian.txt" \
+  || fail "lintian reports errors"
+echo "package OK: $(basename "$deb"), $(stat -c %s "$deb") bytes," \
+     "lintian: $(grep -c '^E:' "$out/lintian.txt") errors, $(grep -c '^W:' "$out/lintian.txt") warnings," \
+     "$(grep -c '^I:' "$out/lintian.txt") notes"

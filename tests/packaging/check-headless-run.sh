@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The run without a display (scripts/run-headless.sh): it prints how to
+# connect, listens on 127.0.0.1 and nowhere else, speaks VNC, keeps running
+# after a viewer leaves, shows the program's window with the class that the
+# desktop entry names, and takes everything down when it is stopped.
+#   check-headless-run.sh RUN_HEADLESS_SCRIPT PROGRAM DESKTOP_FILE
+set -euo pipefail
+script=$1 program=$2 desktop=$3
+
+fail() { echo "FAIL: $*" >&2; [ -f "${log:-}" ] && cat "$log" >&2; exit 1; }
+
+log=$(mktemp)
+# Ports above 5900, away from a VNC server a developer may be running.
+env -u DISPLAY -u WAYLAND_DISPLAY DIZI_VNC_PORT=5950 bash "$script" "$program" >"$log" 2>&1 &
+runner=$!
+cleanup() {
+  kill "$runner" 2>/dev/null || true
+  wait "$runner" 2>/dev/null || true
+  rm -f "$log"
+}
+trap cleanup EXIT
+
+for _ in $(seq 300); do
+  grep -q 'connect a VNC viewer' "$log" && break
+  kill -0 "$runner" 2>/dev/null || fail "the script ended before it was ready"
+  sleep 0.1
+done
+[ "$(grep -c 'VNC' "$log")" -eq 1 ] || fail "expected one line on how to connect"
+port=$(sed -n 's/.*to 127\.0\.0\.1:\([0-9][0-9]*\) .*/\1/p' "$log")
+[ -n "$port" ] || fail "the line names no 127.0.0.1 port"
+
+# Every listening socket, TCP and UDP, IPv4 and IPv6, of every process the
+# script started: exactly one, 127.0.0.1:port.
+children=$(pgrep -d '|' -P "$runner")
+sockets=$(ss -H -l -t -u -n -p | grep -E "pid=($children)," | awk '{ print $1, $5 }' || true)
+[ "$sockets" = "tcp 127.0.0.1:$port" ] || fail "listening sockets: ${sockets:-none}"
+
+# A VNC server answers with its protocol version; after this viewer leaves
+# it must go on listening.
+exec 3<>"/dev/tcp/127.0.0.1/$port"
+read -r -t 5 banner <&3 || fail "no answer on port $port"
+exec 3<&-
+[[ $banner == "RFB 003."* ]] || fail "port $port answered '$banner'"
+sleep 1
+kill -0 "$runner" 2>/dev/null || fail "the script ended after the first viewer left"
+ss -H -l -t -n | grep -q "127.0.0.1:$port " || fail "port $port closed after the first viewer left"
+
+# The program's window is on the exported display, with the window class
+# that the desktop entry's StartupWMClass names.
+app=$(pgrep -P "$runner" -x "$(basename "$program")") || fail "the program is not running"
+eval "$(tr '\0' '\n' <"/proc/$app/environ" | sed -n 's/^\(DISPLAY\|XAUTHORITY\)=\(.*\)/export \1=\2/p')"
+class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+xdotool search --sync --onlyvisible --classname "^$class\$" >/dev/null \
+  || fail "no visible window of class $class"
+
+# Stopped, it ends cleanly and leaves no server behind.
+kill -TERM "$runner"
+status=0
+wait "$runner" || status=$?
+[ "$status" -eq 0 ] || fail "the script ended with $status when stopped"
+for pid in ${children//|/ }; do
+  ! kill -0 "$pid" 2>/dev/null || fail "process $pid outlived the script"
+done
+echo "headless run OK: 127.0.0.1:$port only"
