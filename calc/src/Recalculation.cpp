@@ -12,29 +12,47 @@ using checked::Sub;
 
 constexpr Number kPercent = 100;
 
-// Reads go through the fields every time: an input is converted anew at each
-// use (the first bad one decides the message), and earlier results are taken
-// from their captions, exactly as the user sees them.
+// An input is converted anew at each use, so the first bad one in the order
+// of the steps decides the message. Earlier results are taken from their
+// captions, exactly as the user sees them; a caption is converted at its
+// first read after it was written, and later reads in the same run reuse
+// that Number, which is the same one a new conversion would give.
 class Run {
 public:
     explicit Run(TarvanelFields& fields) : f_(fields) {}
 
     Number Read(InputField field) const { return StrToFloat(f_.InputText(field)); }
-    Number Read(ResultField field) const { return StrToFloat(f_.Caption(field)); }
+    Number Read(ResultField field) {
+        CaptionValue& cached = captionValues_[static_cast<int>(field)];
+        if (!cached.known) {
+            cached.value = StrToFloat(f_.Caption(field));
+            cached.known = true;
+        }
+        return cached.value;
+    }
     bool Empty(InputField field) const { return f_.InputText(field).empty(); }
 
-    void Write(ResultField field, Number value) { f_.SetCaption(field, FloatToStr(value)); }
-    void WriteTwoDecimals(ResultField field, Number value) {
-        f_.SetCaption(field, Format("%-*.*f", 8, 2, value));
-    }
+    void Write(ResultField field, Number value) { SetCaption(field, FloatToStr(value)); }
+    void WriteTwoDecimals(ResultField field, Number value) { SetCaption(field, Format("%-*.*f", 8, 2, value)); }
     // A ratio of exactly 100 per cent is no loss.
     void Colour(GainLossField field, Number percentOfBefore) {
         f_.SetColour(field, percentOfBefore >= kPercent ? GainLossColour::Green : GainLossColour::Red);
     }
-    void Clear(ResultField field) { f_.SetCaption(field, {}); }
+    void Clear(ResultField field) { SetCaption(field, {}); }
 
 private:
+    struct CaptionValue {
+        Number value = 0;
+        bool known = false;
+    };
+
+    void SetCaption(ResultField field, std::string_view caption) {
+        f_.SetCaption(field, caption);
+        captionValues_[static_cast<int>(field)].known = false;
+    }
+
     TarvanelFields& f_;
+    CaptionValue captionValues_[kResultFieldCount];
 };
 
 }  // namespace
