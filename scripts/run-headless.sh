@@ -45,11 +45,12 @@ stop() {
 trap stop EXIT
 trap 'exit 0' INT TERM
 
-# Waits up to 20 s until the file holds a line matching the pattern, and
-# fails early if the process that should write it has ended.
-await_line() {
-  local file=$1 pattern=$2 pid=$3 tries=200
-  until grep -q "$pattern" "$file" 2>/dev/null; do
+# Waits up to 20 s until the command succeeds, and fails early if the
+# process it waits for has ended.
+await_ready() {
+  local pid=$1 tries=200
+  shift
+  until "$@" 2>/dev/null; do
     if ! kill -0 "$pid" 2>/dev/null || [ $((tries--)) -le 0 ]; then
       return 1
     fi
@@ -78,7 +79,7 @@ xauth -q -f "$XAUTHORITY" add ":$display" . "$(mcookie)"
 setsid Xvfb ":$display" -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${geometry}x24" \
   -displayfd 1 >"$work/xvfb.out" 2>"$work/xvfb.log" &
 pids+=($!)
-if ! await_line "$work/xvfb.out" '^[0-9]' "${pids[-1]}"; then
+if ! await_ready "${pids[-1]}" grep -q '^[0-9]' "$work/xvfb.out"; then
   echo "The virtual display did not start:" >&2
   cat "$work/xvfb.log" >&2
   exit 1
@@ -90,7 +91,7 @@ setsid x11vnc -display ":$display" -auth "$XAUTHORITY" -localhost -listen 127.0.
   -noipv6 -autoport "$first_port" -forever -shared -nopw -quiet \
   -desktop Dizidozivuzude >"$work/x11vnc.out" 2>"$work/x11vnc.log" &
 pids+=($!)
-if ! await_line "$work/x11vnc.out" '^PORT=' "${pids[-1]}"; then
+if ! await_ready "${pids[-1]}" grep -q '^PORT=' "$work/x11vnc.out"; then
   echo "The VNC server did not start:" >&2
   cat "$work/x11vnc.log" >&2
   exit 1
@@ -98,9 +99,17 @@ fi
 port=$(sed -n 's/^PORT=//p' "$work/x11vnc.out")
 
 # A window manager gives the window its frame, so that it can be moved and
-# closed from the viewer; closing it ends the program and this script.
-DISPLAY=":$display" setsid openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# closed from the viewer; closing it ends the program and this script. The
+# program starts only once Openbox runs its start-up command: a window
+# mapped while the window manager is still starting may never be shown.
+DISPLAY=":$display" setsid openbox --sm-disable --startup "touch $work/wm-ready" \
+  >"$work/openbox.log" 2>&1 &
 pids+=($!)
+if ! await_ready "${pids[-1]}" test -e "$work/wm-ready"; then
+  echo "The window manager did not start:" >&2
+  cat "$work/openbox.log" >&2
+  exit 1
+fi
 
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb setsid "$@" &
 program=$!

@@ -50,8 +50,8 @@ ss -H -l -t -n | grep -q "127.0.0.1:$port " || fail "port $port closed after the
 app=$(pgrep -P "$runner" -x "$(basename "$program")") || fail "the program is not running"
 eval "$(tr '\0' '\n' <"/proc/$app/environ" | sed -n 's/^\(DISPLAY\|XAUTHORITY\)=\(.*\)/export \1=\2/p')"
 class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-xdotool search --sync --onlyvisible --classname "^$class\$" >/dev/null \
-  || fail "no visible window of class $class"
+timeout 10 xdotool search --sync --onlyvisible --classname "^$class\$" >/dev/null \
+  || fail "no visible window of class $class within 10 s"
 
 # Stopped, it ends cleanly and leaves no server behind.
 kill -TERM "$runner"
