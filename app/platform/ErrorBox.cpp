@@ -1,36 +1,166 @@
 #include "platform/ErrorBox.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QList>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <climits>
 
 namespace {
 
-// A message longer than this, or with a word too long to wrap, is shown in a
-// scrolling area sized to the screen, so the box and its OK button always
-// fit, however long the quoted text is.
+// A message longer than this, with a word too long to wrap or with more
+// line breaks than this, is shown in a scrolling area sized to the screen, so
+// the box and its OK button always fit, however long the quoted text is.
 constexpr qsizetype kLabelLimit = 300;
 constexpr qsizetype kLongestWrappableWord = 60;
+constexpr qsizetype kMostLineBreaks = 10;
 constexpr int kWrapWidth = 420;
+
+bool IsLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
 
 bool FitsALabel(const QString& message) {
     if (message.size() > kLabelLimit) return false;
     qsizetype word = 0;
+    qsizetype lineBreaks = 0;
     for (QChar c : message) {
+        if (IsLineBreak(c) && ++lineBreaks > kMostLineBreaks) return false;
         word = c.isSpace() ? 0 : word + 1;
         if (word > kLongestWrappableWord) return false;
     }
     return true;
 }
+
+// Read-only view of a long message that draws only the rows in sight.
+// QPlainTextEdit lays a paragraph out whole, and a pasted million characters
+// without a blank are one paragraph: that took over a minute to wrap. Here
+// the rows are found in one pass over the characters' advances (wrapping
+// after a blank where there is one, else anywhere), and each paint shapes
+// only the few rows it shows. Every character of the message is in some row;
+// line breaks in the message start a new row.
+class LongMessageView final : public QAbstractScrollArea {
+    Q_OBJECT
+    // The whole message, as the view shows it.
+    Q_PROPERTY(QString text READ text CONSTANT)
+
+public:
+    LongMessageView(const QString& message, QSize size, QWidget* parent)
+        : QAbstractScrollArea(parent), message_(message) {
+        setFrameShape(QFrame::NoFrame);
+        viewport()->setAutoFillBackground(false);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setFixedSize(size);
+        const int textWidth = size.width() - verticalScrollBar()->sizeHint().width() - 2 * kMargin;
+        BreakIntoRows(std::max(textWidth, 1));
+        const int lineHeight = fontMetrics().lineSpacing();
+        verticalScrollBar()->setSingleStep(lineHeight);
+        verticalScrollBar()->setPageStep(size.height());
+        verticalScrollBar()->setRange(
+            0, std::max(0, static_cast<int>(std::min<qsizetype>(rows_.size() * lineHeight, INT_MAX / 2)) -
+                               size.height()));
+    }
+
+    QString text() const { return message_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(viewport());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics metrics = fontMetrics();
+        const int lineHeight = metrics.lineSpacing();
+        const int offset = verticalScrollBar()->value();
+        const qsizetype first = std::max(0, (offset + event->rect().top()) / lineHeight);
+        const qsizetype last = std::min(rows_.size() - 1, qsizetype((offset + event->rect().bottom()) / lineHeight));
+        for (qsizetype row = first; row <= last; ++row) {
+            const int top = static_cast<int>(row * lineHeight) - offset;
+            const auto [start, length] = rows_[row];
+            painter.drawText(QPoint(kMargin, top + metrics.ascent()), message_.mid(start, length));
+        }
+    }
+
+    void scrollContentsBy(int, int) override { viewport()->update(); }
+
+private:
+    static constexpr int kMargin = 2;
+
+    struct Row {
+        qsizetype start;
+        qsizetype length;
+    };
+
+    // Greedy wrapping on the advances of single characters, cached per
+    // character: the sum is what drawText needs give or take kerning, for
+    // which the margin leaves room.
+    void BreakIntoRows(int width) {
+        const QFontMetricsF metrics(font());
+        std::array<qreal, 128> ascii{};
+        for (char16_t c = 0; c < ascii.size(); ++c) ascii[c] = metrics.horizontalAdvance(QChar(c));
+        QHash<char32_t, qreal> others;
+        auto advance = [&](qsizetype at, qsizetype length) -> qreal {
+            const char16_t c = message_[at].unicode();
+            if (c < ascii.size()) return ascii[c];
+            const char32_t key = length == 2 ? QChar::surrogateToUcs4(c, message_[at + 1].unicode()) : c;
+            auto found = others.constFind(key);
+            if (found == others.constEnd()) found = others.insert(key, metrics.horizontalAdvance(message_.mid(at, length)));
+            return *found;
+        };
+
+        qsizetype start = 0;         // of the row being filled
+        qreal used = 0;              // its width so far
+        qsizetype afterBlank = -1;   // where it could wrap at a word boundary
+        qreal usedAtBlank = 0;
+        const qsizetype size = message_.size();
+        for (qsizetype at = 0; at < size;) {
+            const QChar c = message_[at];
+            if (IsLineBreak(c)) {
+                rows_.append({start, at - start});
+                at += (c == u'\r' && at + 1 < size && message_[at + 1] == u'\n') ? 2 : 1;
+                start = at;
+                used = 0;
+                afterBlank = -1;
+                continue;
+            }
+            const qsizetype length = c.isHighSurrogate() && at + 1 < size && message_[at + 1].isLowSurrogate() ? 2 : 1;
+            // A combining mark stays with the character it belongs to.
+            const bool mark = c.isMark();
+            const qreal w = advance(at, length);
+            if (!mark && at > start && used + w > width) {
+                const bool atBlank = afterBlank > start;
+                const qsizetype end = atBlank ? afterBlank : at;
+                rows_.append({start, end - start});
+                used = atBlank ? used - usedAtBlank : 0;
+                start = end;
+                afterBlank = -1;
+            }
+            used += w;
+            at += length;
+            if (c == u' ') {
+                afterBlank = at;
+                usedAtBlank = used;
+            }
+        }
+        rows_.append({start, size - start});
+    }
+
+    QString message_;
+    QList<Row> rows_;
+};
 
 QWidget* MessageWidget(const QString& message, QWidget* parent) {
     if (FitsALabel(message)) {
@@ -44,16 +174,9 @@ QWidget* MessageWidget(const QString& message, QWidget* parent) {
         label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(message) + 2, kWrapWidth));
         return label;
     }
-    auto* text = new QPlainTextEdit(parent);
-    text->setReadOnly(true);
-    text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    text->setPlainText(message);
-    text->setFrameShape(QFrame::NoFrame);
-    text->viewport()->setAutoFillBackground(false);
     const QScreen* screen = parent->screen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    text->setFixedSize(available.width() / 2, available.height() / 3);
-    return text;
+    return new LongMessageView(message, QSize(available.width() / 2, available.height() / 3), parent);
 }
 
 }  // namespace
@@ -79,7 +202,9 @@ void ShowErrorBox(QWidget* owner, const QString& caption, const QString& message
     auto* row = new QHBoxLayout;
     row->addWidget(icon);
     row->addSpacing(10);
-    row->addWidget(MessageWidget(message, &box), 1);
+    QWidget* text = MessageWidget(message, &box);
+    text->setObjectName(QStringLiteral("ErrorMessage"));
+    row->addWidget(text, 1);
     auto* column = new QVBoxLayout(&box);
     column->addLayout(row);
     column->addWidget(buttons);
@@ -97,3 +222,5 @@ void ShowErrorBox(QWidget* owner, const QString& caption, const QString& message
         focused->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
+
+#include "ErrorBox.moc"
