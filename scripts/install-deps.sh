@@ -25,6 +25,8 @@ headless_packages=("${run_packages[@]}" xvfb xauth x11vnc openbox)
 # by Debian's validators, the .deb (CPack needs dpkg-shlibdeps and file) and
 # lintian on it, and the headless run (x11vnc, ss from iproute2).
 test_packages+=(desktop-file-utils appstream dpkg-dev file lintian x11vnc iproute2)
+# scripts/leak-check.sh: the program under Valgrind's Memcheck on Xvfb.
+test_packages+=(valgrind)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
 # scripts/windows-cross-check.sh: mingw-w64 (POSIX threads), GoogleTest's
 # source, Wine, and the native compiler for the reference transcript.
