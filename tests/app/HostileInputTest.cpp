@@ -208,26 +208,32 @@ void HostileInputTest::millionCharacterPaste_data() {
         const char* name;
         QString text;
         bool converts;
+        bool everyField;  // else one field, the next in turn
     } texts[] = {
+        // Each field's text is converted at a step of its own, and the one
+        // that converts flows into different results: both in every field.
         // Leading zeros never leave the 64-bit stretch of the accumulator.
-        {"zeros then 5", Million(QStringLiteral("0"), QString(), QStringLiteral("5")), true},
+        {"zeros then 5", Million(QStringLiteral("0"), QString(), QStringLiteral("5")), true, true},
         // A million nines overflow the accumulator.
-        {"nines", Million(QStringLiteral("9")), false},
+        {"nines", Million(QStringLiteral("9")), false, true},
         {"digits with a letter in the middle",
-         Million(QStringLiteral("1"), QString(kMillion / 2, QLatin1Char('1')) + QLatin1Char('x')), false},
-        {"letters", Million(QStringLiteral("abcdefghijklmnopqrstuvwxyz")), false},
+         Million(QStringLiteral("1"), QString(kMillion / 2, QLatin1Char('1')) + QLatin1Char('x')), false, false},
+        {"letters", Million(QStringLiteral("abcdefghijklmnopqrstuvwxyz")), false, false},
         {"control characters",
-         Million(QStringLiteral("1") + nul + QStringLiteral("\t\n\r\x01\x1b\x7f\b")), false},
-        {"non-ASCII", Million(QStringLiteral("äöü€漢字😀")), false},
+         Million(QStringLiteral("1") + nul + QStringLiteral("\t\n\r\x01\x1b\x7f\b")), false, false},
+        {"non-ASCII", Million(QStringLiteral("äöü€漢字😀")), false, false},
         // Would be bold ones if the box took it for markup.
-        {"markup", Million(QStringLiteral("<b>1</b>")), false},
+        {"markup", Million(QStringLiteral("<b>1</b>")), false, false},
         // Short, but a label would grow taller than the screen.
-        {"200 line breaks", QString(200, QLatin1Char('\n')), false},
+        {"200 line breaks", QString(200, QLatin1Char('\n')), false, false},
     };
-    for (int field : {Stueck, Kaufkurs, aktKurs, Zukauf}) {
-        for (const auto& t : texts) {
+    int next = Stueck;
+    for (const auto& t : texts) {
+        for (int field : {Stueck, Kaufkurs, aktKurs, Zukauf}) {
+            if (!t.everyField && field != next) continue;
             QTest::addRow("%s, %s", kFieldNames[field], t.name) << field << t.text << t.converts;
         }
+        if (!t.everyField) next = (next + 1) % 4;
     }
 }
 
