@@ -256,7 +256,7 @@ void HostileInputTest::millionCharacterPaste() {
 
     // Polls from here on; the click returns once the paste's work, the error
     // box included, is done.
-    std::unique_ptr<BoxWatcher> watcher = std::make_unique<BoxWatcher>();
+    BoxWatcher watcher;
     QElapsedTimer pasting;
     pasting.start();
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
@@ -264,21 +264,21 @@ void HostileInputTest::millionCharacterPaste() {
 
     if (converts) {
         // Let the poll run once more: a box opened later would show here.
-        QTRY_VERIFY(watcher->polls > 0);
-        QCOMPARE(watcher->shown, 0);
+        QTRY_VERIFY(watcher.polls > 0);
+        QCOMPARE(watcher.shown, 0);
         QVERIFY(!window_->ResultCaptions().contains(QString()));
         qInfo("%s: paste and recalculation %lld ms, no box", QTest::currentDataTag(), pasteMs);
     } else {
-        QCOMPARE(watcher->shown, 1);
+        QCOMPARE(watcher.shown, 1);
         // The box was up at the first chance the event loop had: everything
         // before it ran straight through inside the paste.
-        QCOMPARE(watcher->firstBoxAtPoll, 1);
-        QVERIFY2(watcher->problems.isEmpty(), qPrintable(watcher->problems.join(QStringLiteral("; "))));
+        QCOMPARE(watcher.firstBoxAtPoll, 1);
+        QVERIFY2(watcher.problems.isEmpty(), qPrintable(watcher.problems.join(QStringLiteral("; "))));
         // Shown whole: the quoted text with every character, and the full stop.
-        QVERIFY2(watcher->messages[0] == ConversionError(text),
-                 qPrintable(FirstDifference(watcher->messages[0], ConversionError(text))));
+        QVERIFY2(watcher.messages[0] == ConversionError(text),
+                 qPrintable(FirstDifference(watcher.messages[0], ConversionError(text))));
         qInfo("%s: box after %lld ms, paste with box closed %lld ms", QTest::currentDataTag(),
-              watcher->firstBoxAfterMs, pasteMs);
+              watcher.firstBoxAfterMs, pasteMs);
     }
 
     // The field keeps the pasted text and gets the focus back.
@@ -293,10 +293,10 @@ void HostileInputTest::millionCharacterPaste() {
     window_->Type(QStringLiteral("7"));
     QCOMPARE(other->text(), QStringLiteral("7"));
     QVERIFY(!window_->ResultsStillMarked());
-    QCOMPARE(watcher->shown, converts ? 0 : 2);
-    QCOMPARE(watcher->mostAtOnce, converts ? 0 : 1);
-    if (!converts) QVERIFY(watcher->messages[1] == watcher->messages[0]);
-    QVERIFY2(watcher->problems.isEmpty(), qPrintable(watcher->problems.join(QStringLiteral("; "))));
+    QCOMPARE(watcher.shown, converts ? 0 : 2);
+    QCOMPARE(watcher.mostAtOnce, converts ? 0 : 1);
+    if (!converts) QVERIFY(watcher.messages[1] == watcher.messages[0]);
+    QVERIFY2(watcher.problems.isEmpty(), qPrintable(watcher.problems.join(QStringLiteral("; "))));
 }
 
 // Purchase price 100, shares held 1,5, then "," held down: the first comma
@@ -311,18 +311,18 @@ void HostileInputTest::heldKeyOpensOneBoxAtATime() {
 
     constexpr int kRepeats = 20;
     int sent = 0;
-    auto pressComma = [](QWindow* target) {
-        qt_handleKeyEvent(target, QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","), true);
+    auto pressComma = [](QWindow* target, bool repeat) {
+        qt_handleKeyEvent(target, QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","), repeat);
     };
     QWindow* mainWindow = form.windowHandle();
     BoxWatcher watcher([&] {
         if (sent == kRepeats) return false;
         ++sent;
-        pressComma(sent % 2 == 0 ? mainWindow : QGuiApplication::focusWindow());
+        pressComma(sent % 2 == 0 ? mainWindow : QGuiApplication::focusWindow(), true);
         return true;
     });
     ++sent;
-    pressComma(mainWindow);  // returns once the box is closed
+    pressComma(mainWindow, false);  // returns once the box is closed
     qt_handleKeyEvent(mainWindow, QEvent::KeyRelease, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","), false);
 
     QCOMPARE(sent, kRepeats);
