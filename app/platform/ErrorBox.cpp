@@ -48,7 +48,8 @@ bool FitsALabel(const QString& message) {
 
 // Read-only view of a long message that draws only the rows in sight.
 // QPlainTextEdit lays a paragraph out whole, and a pasted million characters
-// without a blank are one paragraph: that took over a minute to wrap. Here
+// without a blank are one paragraph: a million digits took it over two
+// minutes to wrap, searching for a word boundary anew on every line. Here
 // the rows are found in one pass over the characters' advances (wrapping
 // after a blank where there is one, else anywhere), and each paint shapes
 // only the few rows it shows. Every character of the message is in some row;
@@ -117,7 +118,9 @@ private:
             if (c < ascii.size()) return ascii[c];
             const char32_t key = length == 2 ? QChar::surrogateToUcs4(c, message_[at + 1].unicode()) : c;
             auto found = others.constFind(key);
-            if (found == others.constEnd()) found = others.insert(key, metrics.horizontalAdvance(message_.mid(at, length)));
+            if (found == others.constEnd()) {
+                found = others.insert(key, metrics.horizontalAdvance(message_.mid(at, length)));
+            }
             return *found;
         };
 
