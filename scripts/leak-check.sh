@@ -166,7 +166,8 @@ close_error_box
 
 # Right click at a field's centre (client coordinates from the form
 # description), then the menu entry with the given mnemonic. The right click
-# gives the field the focus and selects its whole text.
+# gives the field the focus and selects its whole text. The program loads no
+# translations, so the menu is Qt's own English one: C copies, P pastes.
 menu_command() {
   local x=$1 y=$2 mnemonic=$3 before
   before=$(visible_windows)
