@@ -15,17 +15,9 @@
 #include "RandomNumbers.h"
 #include "calc/Errors.h"
 #include "calc/NumberText.h"
+#include "SeparatorGuard.h"
 
 namespace {
-
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char separator) : saved_(DecimalSeparator()) { SetDecimalSeparator(separator); }
-    ~SeparatorGuard() { SetDecimalSeparator(saved_); }
-
-private:
-    char saved_;
-};
 
 // Shows control and non-ASCII bytes as \xHH and long texts shortened.
 std::string Printable(const std::string& text) {

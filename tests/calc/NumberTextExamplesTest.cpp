@@ -8,17 +8,9 @@
 
 #include "calc/Errors.h"
 #include "calc/NumberText.h"
+#include "SeparatorGuard.h"
 
 namespace {
-
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char separator) : saved_(DecimalSeparator()) { SetDecimalSeparator(separator); }
-    ~SeparatorGuard() { SetDecimalSeparator(saved_); }
-
-private:
-    char saved_;
-};
 
 class WithComma : public ::testing::Test {
     SeparatorGuard comma_{','};
