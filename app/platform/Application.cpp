@@ -124,7 +124,9 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         case QEvent::LocaleChange:
-            ReadDecimalSeparator();
+            // Qt hands the news to the application first and then to every
+            // widget; one re-read is enough.
+            if (watched == &qt_) ReadDecimalSeparator();
             break;
         default:
             break;
