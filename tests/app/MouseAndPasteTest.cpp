@@ -14,13 +14,9 @@
 
 namespace {
 // The menu's entries are worded by Qt, and perhaps translated; the paste
-// entry is the one that names the paste key sequence after its tab.
+// entry is known by its name.
 QAction* PasteAction(const QMenu* menu) {
-    const QString suffix = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* action : menu->actions()) {
-        if (action->text().endsWith(suffix)) return action;
-    }
-    return nullptr;
+    return menu->findChild<QAction*>(QStringLiteral("edit-paste"), Qt::FindDirectChildrenOnly);
 }
 }  // namespace
 
