@@ -25,6 +25,8 @@ bool Expect(bool holds, const char* what) {
     return holds;
 }
 
+QString FieldText(const TypingTarget& target) { return target.field->property("text").toString(); }
+
 bool AllResultsFilled() {
     for (int i = 0; i < kResultFieldCount; ++i) {
         if (Form_Tarvanel->Fields().Caption(static_cast<ResultField>(i)).empty()) return false;
@@ -35,7 +37,7 @@ bool AllResultsFilled() {
 // The value of the shares bought now (8 x shares to buy) tells which of the
 // two inputs the nine results belong to.
 bool ResultsFor(const char* zukauf, const char* zukaufWert) {
-    return OurField.field->text() == QLatin1String(zukauf) && AllResultsFilled() &&
+    return FieldText(OurField) == QLatin1String(zukauf) && AllResultsFilled() &&
            Form_Tarvanel->Fields().Caption(ResultField::Label_ZukaufWert) == zukaufWert;
 }
 
@@ -46,9 +48,9 @@ bool KeystrokesDoTheirWork() {
     QTest::keyClick(OurField.field, Qt::Key_Backspace);
     ok &= Expect(ResultsFor("5", "40"), "Backspace did not recalculate all nine results");
     QTest::keyClick(BareField.field, Qt::Key_0);
-    ok &= Expect(BareField.field->text() == QLatin1String("50"), "the bare field did not take the digit");
+    ok &= Expect(FieldText(BareField) == QLatin1String("50"), "the bare field did not take the digit");
     QTest::keyClick(BareField.field, Qt::Key_Backspace);
-    ok &= Expect(BareField.field->text() == QLatin1String("5"), "the bare field did not take Backspace");
+    ok &= Expect(FieldText(BareField) == QLatin1String("5"), "the bare field did not take Backspace");
     return ok;
 }
 

@@ -3,11 +3,10 @@
 // benchmark runs.
 #pragma once
 
-class QLineEdit;
 class QWidget;
 
 struct TypingTarget {
-    QLineEdit* field = nullptr;
+    QWidget* field = nullptr;  // a TEdit or a QLineEdit; both have the text property
     QWidget* window = nullptr;  // the shown top-level window around the field
 };
 
