@@ -10,6 +10,7 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 namespace {
 // Room between the frame's inside and the text, as in Qt's line edit.
@@ -125,22 +126,20 @@ qsizetype TEdit::PreviousCaretPosition(qsizetype position) const {
     return previous >= 0 ? from + previous : from;
 }
 
-// The word under a double click, looked for in a slice around it that grows
-// while the word reaches the slice's edge.
+// The word under a double click, as Qt's line edit finds it, looked for in a
+// slice around the click that grows while the word reaches the slice's edge.
 void TEdit::SelectWordAt(qsizetype position) {
     const QString& text = text_.Text();
-    if (text.isEmpty()) return;
-    const qsizetype at = std::min(position, text.size() - 1);
+    position = std::clamp<qsizetype>(position, 0, text.size());
     for (qsizetype reach = 256;; reach *= 4) {
-        const qsizetype from = std::max<qsizetype>(0, at - reach);
-        const qsizetype to = std::min(text.size(), at + reach);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text.constData() + from, to - from);
-        finder.setPosition(at - from);
-        const qsizetype start = finder.isAtBoundary() ? at - from : finder.toPreviousBoundary();
-        finder.setPosition(at - from);
-        const qsizetype end = finder.toNextBoundary();
-        const bool cutShort = (start <= 0 && from > 0) || (end >= to - from && to < text.size());
-        if (cutShort) continue;
+        const qsizetype from = std::max<qsizetype>(0, position - reach);
+        const qsizetype to = std::min(text.size(), position + reach);
+        const QTextLayout slice(LineView::ShownText(text, from, to));
+        const int length = static_cast<int>(to - from);
+        const int next = std::min(static_cast<int>(position - from) + 1, length);
+        const int start = slice.previousCursorPosition(next, QTextLayout::SkipWords);
+        const int end = slice.nextCursorPosition(start, QTextLayout::SkipWords);
+        if ((start == 0 && from > 0) || (end == length && to < text.size())) continue;
         qsizetype wordEnd = from + end;
         while (wordEnd > position && text[wordEnd - 1].isSpace()) --wordEnd;
         text_.MoveCaret(from + start, false);

@@ -36,6 +36,14 @@ void LineView::SetDirection(Qt::LayoutDirection direction) {
     Forget();
 }
 
+QString LineView::ShownText(const QString& text, qsizetype from, qsizetype to) {
+    QString shown = text.mid(from, to - from);
+    for (QChar& c : shown) {
+        if (ShownAsBlank(c)) c = QLatin1Char(' ');
+    }
+    return shown;
+}
+
 LineView::Stretch LineView::LayOut(const QString& text, qsizetype from, qsizetype to) const {
     from = std::clamp<qsizetype>(from, 0, text.size());
     to = std::clamp<qsizetype>(to, from, text.size());
@@ -44,11 +52,7 @@ LineView::Stretch LineView::LayOut(const QString& text, qsizetype from, qsizetyp
     if (to > from && to < text.size() && text[to - 1].isHighSurrogate() && text[to].isLowSurrogate()) ++to;
     if (shown_.valid() && shown_.from == from && shown_.to == to) return shown_;
 
-    QString shown = text.mid(from, to - from);
-    for (QChar& c : shown) {
-        if (ShownAsBlank(c)) c = QLatin1Char(' ');
-    }
-    auto layout = std::make_shared<QTextLayout>(shown, font_);
+    auto layout = std::make_shared<QTextLayout>(ShownText(text, from, to), font_);
     layout->setCacheEnabled(true);
     QTextOption option = layout->textOption();
     option.setTextDirection(direction_);

@@ -39,6 +39,9 @@ public:
     // Ascent of the laid-out line, rounded, which can exceed the font's when
     // another font stands in for some characters.
     int Ascent() const;
+    // The characters from `from` to `to` as the line shows them.
+    static QString ShownText(const QString& text, qsizetype from, qsizetype to);
+
     // Draws the line with its left edge at `lineLeft` (the scroll position is
     // applied here) and its top at `top`. The caret is drawn when `caret` >= 0.
     void Draw(QPainter* painter, int lineLeft, int top, const QRect& clip, qsizetype selectionStart,
