@@ -196,6 +196,14 @@ void EditFidelityTest::looksAndMovesAlike_data() {
                                                                        "key:+Left", "key:+Left", "key:+Home"};
     QTest::newRow("blanks for control characters") << true << QStringList{"text:1\x01" "2\n3\r4\x1b" "5"};
     QTest::newRow("letters beyond Latin-1") << true << QStringList{QStringLiteral("text:äöü€")};
+    // A character outside the 16-bit range is one step for the caret and
+    // for Backspace, never half of one.
+    QTest::newRow("surrogate pair, caret steps over it")
+        << true << QStringList{QStringLiteral("text:1😀2"), "key:Left", "key:Left"};
+    QTest::newRow("surrogate pair, Backspace removes it whole")
+        << true << QStringList{QStringLiteral("text:1😀2"), "key:Left", "key:Backspace"};
+    QTest::newRow("surrogate pair, selected with Shift")
+        << true << QStringList{QStringLiteral("text:1😀2"), "key:Left", "key:+Left"};
     QTest::newRow("long, caret at the end") << true << QStringList{"text:" + long600};
     QTest::newRow("long, caret at the start") << true << QStringList{"text:" + long600, "caret:0"};
     QTest::newRow("long, caret in the middle") << true << QStringList{"text:" + long600, "caret:300"};
