@@ -1,5 +1,6 @@
 // Start-up: application, title, main window, event loop. The exit code is 0
 // on every orderly end, also after an error at start-up.
+#include "FontconfigWarmUp.h"
 #include "Resources.h"
 #include "Unit_Tarvanel.h"
 #include "calc/Errors.h"
@@ -7,6 +8,7 @@
 #include "platform/GuardedQApplication.h"
 
 int main(int argc, char* argv[]) {
+    FontconfigWarmUp fontconfig;
     GuardedQApplication qt(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(DIZI_DESKTOP_FILE_NAME));
     LoadProgramResources();
@@ -14,6 +16,7 @@ int main(int argc, char* argv[]) {
     try {
         Application->Initialize();
         Application->Title = QStringLiteral("Dizidozivuzude");
+        fontconfig.Wait();
         Application->CreateForm(Form_Tarvanel);
         Application->Run();
     } catch (const Exception& error) {
