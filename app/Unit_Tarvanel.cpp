@@ -1,5 +1,6 @@
 #include "Unit_Tarvanel.h"
 
+#include "StandInFonts.h"
 #include "calc/NumberText.h"
 #include "calc/Recalculation.h"
 #include "platform/Application.h"
@@ -12,7 +13,10 @@ const QColor clRed(255, 0, 0);
 }  // namespace
 
 TForm_Tarvanel::TForm_Tarvanel(QWidget* Owner) : TForm(Owner) {
-    setupUi(this);
+    {
+        const StandInFonts standIns;
+        setupUi(this);
+    }
     // The maker's address ends the caption; it is a setting of the build.
     setWindowTitle(windowTitle() + QStringLiteral(DIZI_WEB_ADDRESS));
 }

@@ -2,9 +2,11 @@
 // classes, parents, places, hints, fonts and colours, the fixed frame, the
 // tab order, and what the window shows when it first appears.
 #include <QApplication>
+#include <QFontInfo>
 #include <QScreen>
 #include <QTest>
 
+#include "StandInFonts.h"
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
 #include "platform/Hints.h"
@@ -82,6 +84,17 @@ const Component kComponents[] = {
     {"Image1", "TImage", "Panel1", {4, 6, 35, 33}, "", Inherited, nullptr},
     {"XPManifest1", "TXPManifest", "Form_Tarvanel", {}, "", Inherited, nullptr},
 };
+
+// The family the form description gave the widget's font, its own or the
+// one it inherits; the window shows it in an installed stand-in.
+QString DesignFamily(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (!w->testAttribute(Qt::WA_SetFont)) continue;
+        const QVariant design = w->property(kDesignFamilyProperty);
+        return design.isValid() ? design.toString() : w->font().family();
+    }
+    return widget->font().family();
+}
 
 QString CaptionOf(const QWidget* widget) {
     if (const auto* label = qobject_cast<const TLabel*>(widget)) return label->text();
@@ -229,7 +242,10 @@ void WindowLayoutTest::fonts() {
     const QWidget* widget = Widget(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget != nullptr);
 
-    QCOMPARE(widget->font().family(), family);
+    QCOMPARE(DesignFamily(widget), family);
+    // Both Windows fonts are drawn in Liberation Sans (fonts-liberation),
+    // which has their metrics.
+    QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(widget->font().pointSize(), pointSize);
     QCOMPARE(widget->font().bold(), bold);
 }
