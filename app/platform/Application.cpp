@@ -26,7 +26,8 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     // The window's fonts are Windows fonts; these Debian fonts share their
-    // metrics closely enough that no caption is clipped.
+    // metrics closely enough that no caption is clipped. The window is built
+    // with the first of them that is installed (StandInFonts.h).
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("DejaVu Sans")});
