@@ -11,6 +11,7 @@
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace {
 // Room between the frame's inside and the text, as in Qt's line edit.
@@ -29,6 +30,7 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::IBeamCursor);
     view_.SetFont(font());
     mouseYThreshold_ = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+    InstallEditAccessibility();
 }
 
 quint16 TEdit::VirtualKey(int qtKey) {
@@ -49,6 +51,8 @@ quint16 TEdit::VirtualKey(int qtKey) {
 
 void TEdit::Changed(bool textDiffers) {
     if (textDiffers) view_.Forget();
+    // Tools hear of a change before the handlers, which may change the text again.
+    accessibilityReport_.Report(this, text_, textDiffers);
     UpdateCaretVisibility();
     RestartBlinking();
     update();
@@ -319,6 +323,21 @@ void TEdit::timerEvent(QTimerEvent* event) {
 
 qsizetype TEdit::PositionAt(int x) const {
     return view_.PositionAt(text_.Text(), x - (TextRect().x() + kHorizontalMargin));
+}
+
+QRect TEdit::CharacterRect(int position) const {
+    const QString& text = text_.Text();
+    if (position < 0 || position >= text.size()) return {};
+    qsizetype end = position + 1;
+    if (text[position].isHighSurrogate() && end < text.size() && text[end].isLowSurrogate()) ++end;
+    qreal left = 0;
+    qreal right = 0;
+    if (!view_.Span(position, end, &left, &right)) return {};
+    // The line's height and place as paintEvent centres it in the frame.
+    const QRect contents = TextRect();
+    const int height = fontMetrics().height();
+    const int x = contents.x() + kHorizontalMargin + qFloor(left);
+    return {x, contents.y() + (contents.height() - height + 1) / 2, qCeil(right) - qFloor(left), height};
 }
 
 void TEdit::mousePressEvent(QMouseEvent* event) {

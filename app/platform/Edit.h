@@ -17,12 +17,15 @@
 // only what can be seen: a pasted text of a million characters costs the
 // paste itself and no more, where a line edit lays out and shapes the whole
 // line on every change and every blink of the caret.
+//
+// Assistive tools see it as they see a line edit (EditAccessibility.h).
 #pragma once
 
 #include <QBasicTimer>
 #include <QPoint>
 #include <QWidget>
 
+#include "platform/EditAccessibility.h"
 #include "platform/EditText.h"
 #include "platform/LineView.h"
 
@@ -51,6 +54,13 @@ public:
     void setSelection(int start, int length);
     bool isUndoAvailable() const { return text_.CanUndo(); }
     bool isRedoAvailable() const { return text_.CanRedo(); }
+
+    // For assistive tools, in the field's coordinates. The caret position
+    // nearest to `point`, as a line edit finds it...
+    int cursorPositionAt(const QPoint& point) const { return static_cast<int>(PositionAt(point.x())); }
+    // ...and where the character at `position` was last drawn: empty when it
+    // lay outside the stretch laid out for the view, which this never extends.
+    QRect CharacterRect(int position) const;
 
     // The menu the right mouse button opens; the caller owns it.
     QMenu* createStandardContextMenu();
@@ -118,4 +128,5 @@ private:
     QPoint tripleClickAt_;
     QPoint mousePressAt_;
     int mouseYThreshold_ = 0;
+    EditChangeReport accessibilityReport_;
 };

@@ -168,3 +168,12 @@ qsizetype LineView::PositionAt(const QString& text, int x) const {
     const qreal local = stretch.XOf(origin_) + fromOrigin;
     return stretch.from + stretch.layout->lineAt(0).xToCursor(local, QTextLine::CursorBetweenCharacters);
 }
+
+bool LineView::Span(qsizetype from, qsizetype to, qreal* left, qreal* right) const {
+    if (!shown_.valid() || from < shown_.from || to > shown_.to || from > to) return false;
+    const qreal a = shown_.XOf(from) - offset_;
+    const qreal b = shown_.XOf(to) - offset_;
+    *left = std::min(a, b);
+    *right = std::max(a, b);
+    return true;
+}

@@ -49,6 +49,10 @@ public:
     // The caret position nearest to `x` pixels from the line's left edge; `x`
     // may lie outside the field, as when a drag leaves it.
     qsizetype PositionAt(const QString& text, int x) const;
+    // Where the characters from `from` to `to` were drawn, as x pixels from
+    // the line's left edge (left <= right, also right to left). False when
+    // they lie outside the stretch laid out last: nothing is laid out for this.
+    bool Span(qsizetype from, qsizetype to, qreal* left, qreal* right) const;
 
 private:
     struct Stretch {
