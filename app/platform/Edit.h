@@ -51,6 +51,7 @@ public:
     QString selectedText() const { return text_.SelectedText(); }
     // -1 when nothing is selected.
     int selectionStart() const { return hasSelectedText() ? static_cast<int>(text_.SelectionStart()) : -1; }
+    int selectionEnd() const { return hasSelectedText() ? static_cast<int>(text_.SelectionEnd()) : -1; }
     void setSelection(int start, int length);
     bool isUndoAvailable() const { return text_.CanUndo(); }
     bool isRedoAvailable() const { return text_.CanRedo(); }

@@ -53,7 +53,7 @@ public:
         *startOffset = *endOffset = 0;
         if (selectionIndex != 0 || !Edit()->hasSelectedText()) return;
         *startOffset = Edit()->selectionStart();
-        *endOffset = *startOffset + static_cast<int>(Edit()->selectedText().size());
+        *endOffset = Edit()->selectionEnd();
     }
     int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
@@ -159,6 +159,21 @@ Difference Between(const QString& before, const QString& after, qsizetype prefer
 
 void Send(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
 
+// Tells the change from `before` to `after` as an insertion, a removal or,
+// where both happen, a replacement.
+void SendEdit(QObject* field, const QString& before, const QString& after, qsizetype preferredAt) {
+    const Difference d = Between(before, after, preferredAt);
+    const int at = static_cast<int>(d.at);
+    if (d.removed == 0 && d.inserted == 0) return;
+    if (d.removed == 0) {
+        Send(QAccessibleTextInsertEvent(field, at, after.mid(d.at, d.inserted)));
+    } else if (d.inserted == 0) {
+        Send(QAccessibleTextRemoveEvent(field, at, before.mid(d.at, d.removed)));
+    } else {
+        Send(QAccessibleTextUpdateEvent(field, at, before.mid(d.at, d.removed), after.mid(d.at, d.inserted)));
+    }
+}
+
 }  // namespace
 
 void InstallEditAccessibility() {
@@ -184,15 +199,7 @@ void EditChangeReport::Report(QObject* field, const EditText& now, bool textDiff
     if (textDiffers && !textKnown_) {
         Send(QAccessibleValueChangeEvent(field, now.Text()));
     } else if (textDiffers) {
-        const Difference d = Between(text_, now.Text(), std::min({caretBefore, anchorBefore, now.SelectionStart()}));
-        const int at = static_cast<int>(d.at);
-        if (d.removed == 0) {
-            Send(QAccessibleTextInsertEvent(field, at, now.Text().mid(d.at, d.inserted)));
-        } else if (d.inserted == 0) {
-            Send(QAccessibleTextRemoveEvent(field, at, text_.mid(d.at, d.removed)));
-        } else {
-            Send(QAccessibleTextUpdateEvent(field, at, text_.mid(d.at, d.removed), now.Text().mid(d.at, d.inserted)));
-        }
+        SendEdit(field, text_, now.Text(), std::min({caretBefore, anchorBefore, now.SelectionStart()}));
     }
     text_ = now.Text();
     textKnown_ = true;
