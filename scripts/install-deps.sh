@@ -27,6 +27,9 @@ headless_packages=("${run_packages[@]}" xvfb xauth x11vnc openbox)
 test_packages+=(desktop-file-utils appstream dpkg-dev file lintian x11vnc iproute2)
 # scripts/leak-check.sh: the program under Valgrind's Memcheck on Xvfb.
 test_packages+=(valgrind)
+# The accessibility test turns Qt's accessibility on through its platform
+# interface, as Qt's own tests do, so that change events are delivered.
+test_packages+=(qt6-base-private-dev)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
 # scripts/windows-cross-check.sh: mingw-w64 (POSIX threads), GoogleTest's
 # source, Wine, and the native compiler for the reference transcript.
