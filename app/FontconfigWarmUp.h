@@ -16,7 +16,9 @@
 //
 // Fontconfig is thread-safe, and a configuration requested by two threads at
 // once is loaded by both and one copy dropped, so Wait() comes before the
-// window is built only to spare the main thread that second load.
+// window is built only to spare the main thread that second load. What the
+// starting QApplication changes of the process that fontconfig reads (the
+// C library's locale, the environment) is settled before the thread starts.
 #pragma once
 
 #include <thread>
