@@ -75,12 +75,12 @@ State StateOf(const Field* field) {
     return {field->text(), field->cursorPosition(), field->selectedText()};
 }
 
-char* Describe(const State& state) {
-    return QTest::toString(QStringLiteral("caret %1, selected \"%2\", text of %3 characters \"%4\"")
-                               .arg(state.caret)
-                               .arg(state.selected.left(40))
-                               .arg(state.text.size())
-                               .arg(state.text.left(40)));
+QString Describe(const State& state) {
+    return QStringLiteral("caret %1, selected \"%2\", text of %3 characters \"%4\"")
+        .arg(state.caret)
+        .arg(state.selected.left(40))
+        .arg(state.text.size())
+        .arg(state.text.left(40));
 }
 
 // Where two images first differ, with both saved for a look.
@@ -104,7 +104,7 @@ QString ImageDifference(const QImage& ours, const QImage& qts, const QString& na
 namespace QTest {
 template <>
 char* toString(const State& state) {
-    return Describe(state);
+    return QTest::toString(Describe(state));  // QTest frees it
 }
 }  // namespace QTest
 
@@ -290,8 +290,8 @@ void EditFidelityTest::clicksLandAlike() {
         const State qts = StateOf(qts_);
         QVERIFY2(ours == qts, qPrintable(QStringLiteral("at x = %1: ours %2, Qt's %3")
                                              .arg(x)
-                                             .arg(QString::fromLatin1(Describe(ours)))
-                                             .arg(QString::fromLatin1(Describe(qts)))));
+                                             .arg(Describe(ours))
+                                             .arg(Describe(qts))));
         // Further clicks start from the same scroll position in both.
         ours_->grab();
         qts_->grab();
