@@ -5,9 +5,9 @@
 // when Qt asks fontconfig for the installed fonts, and fontconfig first
 // parses its configuration (some fifty XML files under /etc/fonts) and maps
 // its caches: about a third of the work before the first frame. Started as
-// the first thing in main(), it is done by the time QApplication has
-// connected to the X server and loaded its platform plug-in, which costs
-// mostly waiting and has the second core to spare.
+// the first thing in main(), it runs on the second core while QApplication
+// loads its platform plug-in and connects to the X server, and is done
+// before the window is built.
 //
 //   FontconfigWarmUp fontconfig;      // starts loading
 //   GuardedQApplication qt(argc, argv);
