@@ -36,6 +36,24 @@ else
   program="$root/build/leak-check/app/dizidozivuzude"
 fi
 
+# Memcheck slows the program down some fifty-fold, and the X server and the
+# window manager take their own time: a step that times out (a window, box
+# or menu that did not show or close in time) says nothing about leaks. Such
+# a session is run once more; a crash, a wrong exit code or a leak never is.
+if [ -z "${DIZI_LEAK_SESSION:-}" ]; then
+  for attempt in 1 2; do
+    set +e
+    DIZI_LEAK_SESSION=$attempt bash "$0" "$program"
+    code=$?
+    set -e
+    if [ "$code" -eq 3 ] && [ "$attempt" -eq 1 ]; then
+      echo "leak-check: the session broke off; running it once more" >&2
+      continue
+    fi
+    exit "$code"
+  done
+fi
+
 missing=()
 for tool in valgrind Xvfb openbox xdotool wmctrl xprop python3; do
   command -v "$tool" >/dev/null || missing+=("$tool")
@@ -71,6 +89,12 @@ fail() {
   [ -s "$work/program.log" ] && { echo "program output:" >&2; cat "$work/program.log" >&2; }
   exit 1
 }
+# A step that timed out: exit code 3, which the first session may retry.
+broke_off() {
+  trap - ERR
+  echo "leak-check: session broke off while $step: $*" >&2
+  exit 3
+}
 
 # Runs "$@" every 0.2 s until it succeeds, for at most $1 seconds; fails if
 # the program ended in the meantime.
@@ -82,7 +106,7 @@ await() {
     if [ -n "$program_pid" ] && ! kill -0 "$program_pid" 2>/dev/null; then
       fail "the program ended while waiting for $what"
     fi
-    ((--tries > 0)) || fail "timed out after $seconds s waiting for $what"
+    ((--tries > 0)) || broke_off "timed out after $seconds s waiting for $what"
     sleep 0.2
   done
 }
@@ -173,8 +197,18 @@ menu_command() {
   before=$(visible_windows)
   xdotool mousemove --window "$window" "$x" "$y" click 3
   await 30 "the context menu" more_windows_than "$before"
-  xdotool key "$mnemonic"
-  await 30 "the context menu to close" at_most_windows "$before"
+  # Under Memcheck the menu can be mapped a while before it holds the
+  # keyboard; a key that comes too early reaches the field, whose filter
+  # drops letters. So the key is pressed again until the menu has closed.
+  local presses=0 waited
+  while true; do
+    xdotool key "$mnemonic"
+    for ((waited = 0; waited < 25; waited++)); do
+      at_most_windows "$before" && return 0
+      sleep 0.2
+    done
+    ((++presses < 6)) || broke_off "the context menu did not close after $presses presses of $mnemonic"
+  done
 }
 
 step="copying and pasting through the context menus"
