@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -41,12 +40,6 @@ QString Million(const QString& pattern, const QString& head = QString(), const Q
 
 QString ConversionError(const QString& text) {
     return QLatin1Char('\'') + text + QStringLiteral("' ist kein gültiger Gleitkommawert.");
-}
-
-// The menu's entries are worded by Qt, and perhaps translated; the paste
-// entry is known by its name.
-QAction* PasteAction(const QMenu* menu) {
-    return menu->findChild<QAction*>(QStringLiteral("edit-paste"), Qt::FindDirectChildrenOnly);
 }
 
 QList<QWidget*> OpenErrorBoxes() {

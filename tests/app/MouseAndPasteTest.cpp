@@ -5,20 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeySequence>
 #include <QMenu>
 #include <QTest>
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
-
-namespace {
-// The menu's entries are worded by Qt, and perhaps translated; the paste
-// entry is known by its name.
-QAction* PasteAction(const QMenu* menu) {
-    return menu->findChild<QAction*>(QStringLiteral("edit-paste"), Qt::FindDirectChildrenOnly);
-}
-}  // namespace
 
 class MouseAndPasteTest : public QObject {
     Q_OBJECT

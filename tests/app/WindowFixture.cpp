@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QToolTip>
@@ -76,3 +77,7 @@ bool WindowFixture::ResultsStillMarked() const {
 }
 
 QString NameOf(const QObject* object) { return object != nullptr ? object->objectName() : QStringLiteral("(none)"); }
+
+QAction* PasteAction(const QMenu* menu) {
+    return menu->findChild<QAction*>(QStringLiteral("edit-paste"), Qt::FindDirectChildrenOnly);
+}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QList>
+#include <QMenu>
 #include <QPoint>
 #include <QString>
 #include <memory>
@@ -62,3 +63,7 @@ private:
 
 // The object name of a widget, for messages of failed comparisons.
 QString NameOf(const QObject* object);
+
+// The paste entry of a field's context menu. The entries are worded by Qt,
+// and perhaps translated; this one is known by its name.
+QAction* PasteAction(const QMenu* menu);
