@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FontconfigWarmUp.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads fontconfig's configuration and font caches on a thread of its own
 // while the main thread connects to the display.
 //

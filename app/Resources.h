@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's compiled-in pictures: the icon MAINICON (32 x 32 and
 // 16 x 16), which becomes the icon of every window of the program and the
 // picture in the window's header.

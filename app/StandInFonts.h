@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gives the window its fonts' installed stand-ins while the form description
 // builds it.
 //

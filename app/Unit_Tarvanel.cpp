@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit_Tarvanel.h"
 
 #include "StandInFonts.h"

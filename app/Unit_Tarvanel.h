@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: four input fields, nine results, the status bar.
 // Every control comes from the form description Unit_Tarvanel.ui, which also
 // binds the five published handlers below by name.

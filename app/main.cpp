@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: application, title, main window, event loop. The exit code is 0
 // on every orderly end, also after an error at start-up.
 #include "FontconfigWarmUp.h"

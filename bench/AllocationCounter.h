@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts every call of the global operator new in this binary, so a
 // benchmark can show how many heap allocations one run of the measured code
 // makes. The counting operator new lives in AllocationCounter.cpp and

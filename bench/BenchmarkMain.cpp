@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the benchmarks in the "C" locale, so that strtold and snprintf use
 // the full stop, with the comma as our decimal separator; but only after
 // every pair has been shown to give the same results.

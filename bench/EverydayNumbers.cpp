@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EverydayNumbers.h"
 
 #include <algorithm>

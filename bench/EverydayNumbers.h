@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The figures the benchmarks convert: what a user types and what the
 // recalculation writes and reads back. Every text is at most 17 characters
 // long; the inputs and captions of the recalculation sets at most 15.

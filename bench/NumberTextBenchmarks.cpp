@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each conversion beside its glibc counterpart, on the same everyday figures.
 // One iteration converts the whole list; items are single conversions, so
 // the time per conversion is 1 / items_per_second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One whole recalculation with all four inputs filled, beside the same steps
 // done with strtold and snprintf. One iteration recalculates every everyday
 // input set once; items are recalculations.

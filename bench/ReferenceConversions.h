@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three conversions done the usual way, with glibc's strtold and
 // snprintf, as the yardstick for ours. They work with the full stop of the
 // "C" locale and return what ours return (a Number or a std::string), so a

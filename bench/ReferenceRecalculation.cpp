@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReferenceRecalculation.h"
 
 #include "ReferenceConversions.h"

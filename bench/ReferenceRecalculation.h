@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recalculation written out a second time with strtold and snprintf in
 // place of StrToFloat, FloatToStr and Format: the same sixteen steps in the
 // same order, the same emptying, the same read-backs from the captions, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Before anything is timed: each benchmark pair must give the same results
 // on the same figures, or its ratio would compare different work. Our texts
 // must equal glibc's once the comma stands in for the full stop, our

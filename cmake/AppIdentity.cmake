@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program's reverse-DNS application id. It names the desktop entry, the
 # software-centre (AppStream) entry and the installed icons, and the program
 # reports it as its desktop file name, so that a desktop shell matches the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package, made by `cpack -G DEB` in the build directory after a
 # build: dizidozivuzude_<version>_<arch>.deb with everything that
 # `cmake --install` puts under /usr, the binary stripped.

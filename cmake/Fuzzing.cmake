@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # libFuzzer comes with clang only, so the fuzz targets need a build directory
 # of their own, configured with clang (the "fuzz" preset, or CC=clang
 # CXX=clang++). Every target there gets the coverage instrumentation that

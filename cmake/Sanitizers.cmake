@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target that is
 # defined after this file is included: our libraries, the program, the tests
 # and the fuzz targets. Qt, GoogleTest and GMP stay uninstrumented; that only

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Resources of a Windows build of the program (app/windows/dizidozivuzude.rc):
 # the icon MAINICON, the manifest that gives the program its identity and asks
 # for the visual styles of Common Controls 6.0.0.0, and the version resource.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PropertyCheck.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the fuzz targets do when a property fails: say which one, show the
 // texts involved with every byte visible, and abort, so that libFuzzer (or
 // the corpus replay in the tests) reports the input as a crash and keeps it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the recalculation.
 //
 // Input: the four input texts, separated by line feeds, in the order

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target's checks on files, without libFuzzer, so that any
 // compiler builds it and the tests replay the seed corpus and the saved
 // regressions on every run:

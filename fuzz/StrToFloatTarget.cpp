@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for reading number texts.
 //
 // Input: the whole of it is one text, byte for byte, read once with the comma

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Whole-program benchmarks under Xvfb: start-up time and peak memory of our
 # program beside an empty Qt 6 window (the floor), SpeedCrunch and galculator,
 # and the latency of one keystroke beside a bare QLineEdit. Prints a table

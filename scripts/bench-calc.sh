@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the calculation library optimised (Release, in build-bench) and runs
 # its benchmarks: each conversion and one whole recalculation beside the same
 # work done with glibc's strtold and snprintf. Then prints, for each pair, our

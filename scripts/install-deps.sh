@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that the given group needs, and only those
 # that are missing, so a prepared machine starts at once.
 #   scripts/install-deps.sh run    build and run the program

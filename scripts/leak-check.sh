@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Leak check of the real program: one session as a user has it, under
 # Valgrind's Memcheck, on a private X server (Xvfb) under Openbox.
 #   scripts/leak-check.sh [PATH/TO/dizidozivuzude]

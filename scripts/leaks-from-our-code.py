@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Memcheck's findings that our code is responsible for.
 
     leaks-from-our-code.py MEMCHECK.xml PATH/TO/PROGRAM SOURCE_ROOT

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program icon and writes every file made from it.
 
 The icon is a small line chart: a grey field ruled by a white grid, with a

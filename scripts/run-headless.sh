@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a GUI program on a machine without a display, visible to VNC viewers
 # on this machine only:
 #   scripts/run-headless.sh PROGRAM [ARGUMENTS...]

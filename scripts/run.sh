@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the program and starts it: in a window
 # on this desktop, or, on a machine without a display (neither DISPLAY nor
 # WAYLAND_DISPLAY set), on a virtual display that a VNC viewer on this

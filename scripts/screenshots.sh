@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program and photographs its window with an example typed in
 # (100 shares bought at 10, current price 8, 50 to buy), on a private X
 # server under Openbox, at two screen resolutions:

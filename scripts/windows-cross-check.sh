@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the Windows side on Linux: cross-compiles the calculation library,
 # its tests and a probe of the program's Windows resources with Debian's
 # mingw-w64, and runs them under Wine (tests/windows/CMakeLists.txt says

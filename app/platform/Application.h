@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: the one place that knows the program's title,
 // shows errors, guards every handler and works out the status-bar hint when
 // the event loop falls idle. A thin layer over QApplication that gives the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A lowered box: shadow on the top and left edge, highlight on the bottom and
 // right, one device pixel each. Thin bevels of 3 pixels rule the window into
 // its grid; at a fractional scale (120 dpi is 1.25) filled 1-pixel edges

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A single-line input field whose keyboard input goes through the window's
 // handlers, as a classic edit control's does:
 //

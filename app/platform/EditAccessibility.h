@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive tools (screen readers, magnifiers, braille displays) learn
 // of a TEdit: the accessible interface Qt's accessibility layer hands them for
 // every TEdit, and the events that tell them of each change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text of a single-line input field with its caret, selection and undo
 // history, apart from how it is drawn. Positions count UTF-16 code units, as
 // QString does; the caret never rests between the halves of a surrogate pair.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A top-level window built from a form description: fixed frame with only a
 // close button, OnCreate once it is fully constructed, OnShow before it
 // first becomes visible, and placement in the middle of the desktop.

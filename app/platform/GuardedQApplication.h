@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // QApplication with a last guard around every event it delivers, for errors
 // that arise outside the handlers (which guard themselves).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hint texts of controls, kept as the dynamic properties "hint" and
 // "showHint" that the form description sets. A hint may hold a short part
 // for the tooltip and a long part for the status bar: "short|long".

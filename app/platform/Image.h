@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture drawn unscaled at its top-left corner.
 #pragma once
 

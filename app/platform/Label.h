@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A static text whose font colour is a property of its own, so the form
 // description can set it and the recalculation can turn it green or red.
 // With autoSize on, the label keeps its top-left corner and takes the size of

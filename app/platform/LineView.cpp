@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/LineView.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws one line of text of any length in a field a few characters wide. Only
 // the stretch around what can be seen is laid out and shaped, so a field
 // holding a million pasted characters draws as fast as one holding five.

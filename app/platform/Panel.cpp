@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Panel.h"
 
 #include <QPainter>

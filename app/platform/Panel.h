@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A raised panel that paints its own background colour and a caption,
 // left-justified and vertically centred, in its own font and colour.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A status bar of two lowered panels with texts. Panel 0 is as wide as its
 // width says; the last panel always reaches the right end of the bar.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's style with the classic tooltip timings: a tooltip shows after
 // the pointer rests 500 ms, and at once when it moves straight on to another
 // control while a tooltip is up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stands for the Windows visual-styles manifest that the program carries;
 // on Linux it has no behaviour and is never shown.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for start-up time and memory: an empty Qt 6 window of the main
 // window's size, shown and nothing else. Whatever our program needs beyond
 // this is its own cost; everything below it is Qt's and the system's.

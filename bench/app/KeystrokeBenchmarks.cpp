@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One keystroke into a field, from the key event to the moment its effects
 // are in place, beside the same keystroke into a bare QLineEdit.
 //

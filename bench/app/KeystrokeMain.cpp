@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the real main window on Qt's offscreen platform, as the program's
 // start-up does, and a bare QLineEdit beside it; types the figures of the
 // worked example; and only when one keystroke is shown to update all nine

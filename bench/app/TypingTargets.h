@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two fields that the keystroke benchmarks type into. main() sets them
 // up, and checks that a keystroke does what it should in each, before any
 // benchmark runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts one GUI program on the X display and measures, from outside and the
 // same way for every program:
 //

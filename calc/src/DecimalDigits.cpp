@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DecimalDigits.h"
 
 #include <cstdint>

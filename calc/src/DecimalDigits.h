@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal digits that FloatToStr and Format write, derived from a Number
 // in two roundings:
 //

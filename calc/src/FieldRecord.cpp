@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/FieldRecord.h"
 
 std::string FieldRecord::InputText(InputField field) const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PowerOfTenScaling.h"
 
 namespace detail {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scaling a Number by a power of ten, the one place where both directions of
 // conversion lose precision, so both must do it in the same steps:
 //

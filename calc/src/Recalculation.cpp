@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/Recalculation.h"
 
 #include "calc/CheckedArithmetic.h"

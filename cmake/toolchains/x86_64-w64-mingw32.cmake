@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 in its POSIX
 # thread flavour (package g++-mingw-w64-x86-64-posix). Its long double is the
 # x87 80-bit type, as with GCC on x86-64 Linux, so the calculation library

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Assistive tools see the input field as they see Qt's line edit: an
 // editable text whose value is the field's text, with caret and selection,
 // edits that reach the window as a paste does, and an event for every

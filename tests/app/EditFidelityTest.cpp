@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input field draws itself and answers the mouse and its own keys the
 // way Qt's line edit does. Each case runs the same steps on a TEdit and on a
 // QLineEdit of the same size side by side in one window, then compares

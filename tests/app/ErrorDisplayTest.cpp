@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error display: a recalculation error is shown once, with the title as
 // caption and the message after the full-stop rule, and the program carries
 // on with the field's text, focus and caret as they were.

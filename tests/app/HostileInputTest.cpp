@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile input in the window: a million characters pasted into each field
 // through its context menu, and a key held down on a text that is an error.
 // The real modal box must be up as soon as the paste's work is done, fit on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard in the four input fields: Tab and Enter move the focus, the
 // character filter admits digits, the decimal separator and Backspace, and
 // every other key does nothing at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse in the input fields: a left click only places the caret, a right
 // click selects the whole text and opens the field's context menu, whose
 // paste is the one way to put unfiltered text into a field. The middle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creating the main window: the reference holds the window while it is being
 // constructed, so code run by the construction finds it there, and is
 // emptied again when the construction fails. The first window created is the

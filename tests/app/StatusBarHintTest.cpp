@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Panel 0 of the status bar follows the pointer: the hint of the input or
 // result field under it, empty anywhere else. The same fields, and only
 // they, show their hint as a tooltip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole examples typed into the window: the handlers reach the right fields,
 // every caption lands in its own label and the colours go to the three
 // gain/loss labels.

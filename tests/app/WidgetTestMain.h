@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main() of every widget test. The tests run inside the program's own
 // application class with its resources loaded, so an exception that escapes
 // a handler is caught the way it is in the running program.

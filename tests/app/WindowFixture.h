@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One fresh application object and main window for each test function, set
 // up as start-up leaves them: title set, window created, shown and active,
 // the focus in the first field. Input goes to the window the way the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as its form description builds it: the 47 components with their
 // classes, parents, places, hints, fonts and colours, the fixed frame, the
 // tab order, and what the window shows when it first appears.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library against the exact model, on random texts and random Numbers
 // from a fixed seed. Each disagreement is reported with its input; the model
 // states the rules literally, so a disagreement means the library is wrong

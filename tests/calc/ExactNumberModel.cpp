@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ExactNumberModel.h"
 
 #include <algorithm>

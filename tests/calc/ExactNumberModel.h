@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An independent model of the three number-text conversions, built on exact
 // rational arithmetic (GMP) so that it can serve as the oracle for the
 // library's fast floating-point code.

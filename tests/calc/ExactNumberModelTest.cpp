@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks of the exact model itself, against the FPU and against the worked
 // examples, so that a disagreement in the differential tests can be blamed on
 // the library rather than on its oracle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whatever lands in an input field (pasted, not typed) must either convert or
 // raise EConvertError quoting the whole text, never another exception, a
 // crash or a hang: the error box is the only way the user learns what was

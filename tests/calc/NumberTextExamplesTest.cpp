@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worked examples and edge cases of the three conversions, with the comma
 // as separator unless a case says otherwise.
 #include <gtest/gtest.h>

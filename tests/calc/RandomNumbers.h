@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random Numbers for the property and differential tests, drawn so that the
 // rare places where conversions go wrong are hit often: subnormals, both ends
 // of the exponent range, the Numbers around each power of ten, and Numbers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recalculation on a plain record of fields: which captions it writes, in
 // which order, with which colours, where it stops quietly and what it leaves
 // behind after an error. Numbers are typed with the decimal comma unless a

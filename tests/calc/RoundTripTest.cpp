@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recalculation reads its own captions back, so every FloatToStr text must
 // be accepted by StrToFloat, and reading it must give a Number that is written
 // the same way again, or later steps would show figures that drift from the

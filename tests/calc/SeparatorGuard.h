@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sets the decimal separator for the lifetime of a test and puts the old
 // one back, so that one test's separator never leaks into the next.
 #pragma once

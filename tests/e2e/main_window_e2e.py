@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """End-to-end test of the real program on a private X server.
 
     main_window_e2e.py PATH/TO/dizidozivuzude

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the .deb from a finished build (cpack) and checks it: its control
 # fields, dependencies found by dpkg-shlibdeps, its contents (exactly the
 # installed files, under /usr), and lintian without errors. lintian's

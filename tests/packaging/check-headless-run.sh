@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The run without a display (scripts/run-headless.sh): it prints how to
 # connect, listens on 127.0.0.1 and nowhere else, speaks VNC, keeps running
 # after a viewer leaves, shows the program's window with the class that the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a staging directory, as a packager would, and
 # checks the tree: exactly the expected files, one application id tying the
 # desktop entry, the AppStream entry, the icons and the program together,

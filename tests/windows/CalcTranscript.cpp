@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints a transcript of the number texts and of whole recalculations for a
 // fixed series of pseudo-random inputs. A Linux build and a Windows build of
 // the calculation library must print the same bytes: any difference in the

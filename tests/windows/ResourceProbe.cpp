@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linked with the program's Windows resources the same way as the program
 // (dizi_windows_resources), and run on Windows or under Wine, it checks what
 // the loader and the shell will find in the .exe: the icon group MAINICON

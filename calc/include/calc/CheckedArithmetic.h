@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arithmetic that reports its faults as exceptions instead of producing
 // infinities or NaN. Faults are detected from the operands and the result
 // alone, never from the floating-point status flags, so whatever state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error classes of the calculation. Every failure the user can cause is
 // one of these, carrying the German message that the error box shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plain record of the thirteen fields and three colours, for running the
 // recalculation without a window (tests, benchmarks, tools).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts of numbers: the three conversions every figure of the program passes
 // through, and the decimal separator they share.
 //

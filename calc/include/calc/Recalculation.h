@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recalculation: four input texts in, nine result captions and three
 // gain/loss colours out.
 //
