@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Unit_Tarvanel.h"
 
-#include "StandInFonts.h"
+#include "qt/StandInFonts.h"
 #include "calc/NumberText.h"
 #include "calc/Recalculation.h"
-#include "platform/Application.h"
+#include "qt/Application.h"
 
 TForm_Tarvanel* Form_Tarvanel = nullptr;
 

@@ -4,9 +4,9 @@
 // binds the five published handlers below by name.
 #pragma once
 
-#include "Resources.h"  // the form description draws its pictures from here
+#include "qt/Resources.h"  // the form description draws its pictures from here
 #include "calc/Recalculation.h"
-#include "platform/Form.h"
+#include "qt/Form.h"
 #include "ui_Unit_Tarvanel.h"
 
 class TForm_Tarvanel : public TForm, public Ui::Form_Tarvanel {

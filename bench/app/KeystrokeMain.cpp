@@ -10,11 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Resources.h"
+#include "qt/Resources.h"
 #include "TypingTargets.h"
 #include "Unit_Tarvanel.h"
-#include "platform/Application.h"
-#include "platform/GuardedQApplication.h"
+#include "qt/Application.h"
+#include "qt/GuardedQApplication.h"
 
 TypingTarget OurField;
 TypingTarget BareField;

@@ -16,8 +16,8 @@
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
-#include "platform/Edit.h"
-#include "platform/Hints.h"
+#include "qt/Edit.h"
+#include "qt/Hints.h"
 
 namespace {
 // Qt passes accessibility events on only while the platform says that a tool

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "WidgetTestMain.h"
-#include "platform/Edit.h"
+#include "qt/Edit.h"
 
 namespace {
 // Long enough to be laid out in stretches; digits, so that no kerning or

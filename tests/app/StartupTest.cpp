@@ -8,7 +8,7 @@
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
 #include "calc/Errors.h"
-#include "platform/Form.h"
+#include "qt/Form.h"
 
 namespace {
 

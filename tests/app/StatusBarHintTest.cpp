@@ -12,7 +12,7 @@
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
-#include "platform/Hints.h"
+#include "qt/Hints.h"
 
 namespace {
 const QString kVersion = QStringLiteral(" V 1.5");

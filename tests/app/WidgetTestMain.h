@@ -6,8 +6,8 @@
 
 #include <QTest>
 
-#include "Resources.h"
-#include "platform/GuardedQApplication.h"
+#include "qt/Resources.h"
+#include "qt/GuardedQApplication.h"
 
 #define DIZI_WIDGET_TEST_MAIN(TestClass)                 \
     int main(int argc, char* argv[]) {                    \

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "Unit_Tarvanel.h"
-#include "platform/Application.h"
+#include "qt/Application.h"
 
 struct ShownError {
     QString caption;

@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "StandInFonts.h"
+#include "qt/StandInFonts.h"
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
-#include "platform/Hints.h"
+#include "qt/Hints.h"
 
 namespace {
 

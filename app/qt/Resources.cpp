@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Resources.h"
+#include "qt/Resources.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/StatusBar.h"
+#include "qt/StatusBar.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FontconfigWarmUp.h"
+#include "qt/FontconfigWarmUp.h"
 
 #include <fontconfig/fontconfig.h>
 

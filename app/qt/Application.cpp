@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Application.h"
+#include "qt/Application.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
@@ -11,10 +11,10 @@
 
 #include "calc/Errors.h"
 #include "calc/NumberText.h"
-#include "platform/ErrorBox.h"
-#include "platform/Form.h"
-#include "platform/Hints.h"
-#include "platform/TooltipTimingStyle.h"
+#include "qt/ErrorBox.h"
+#include "qt/Form.h"
+#include "qt/Hints.h"
+#include "qt/TooltipTimingStyle.h"
 
 TApplication* Application = nullptr;
 

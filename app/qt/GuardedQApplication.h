@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "platform/Application.h"
+#include "qt/Application.h"
 
 class GuardedQApplication : public QApplication {
 public:

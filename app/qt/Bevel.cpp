@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Bevel.h"
+#include "qt/Bevel.h"
 
 #include <QPainter>
 

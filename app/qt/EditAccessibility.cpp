@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "platform/EditAccessibility.h"
+#include "qt/EditAccessibility.h"
 
 #include <QAccessibleWidget>
 #include <algorithm>
 
-#include "platform/Edit.h"
-#include "platform/EditText.h"
-#include "platform/Hints.h"
+#include "qt/Edit.h"
+#include "qt/EditText.h"
+#include "qt/Hints.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Start-up: application, title, main window, event loop. The exit code is 0
 // on every orderly end, also after an error at start-up.
-#include "FontconfigWarmUp.h"
-#include "Resources.h"
+#include "qt/FontconfigWarmUp.h"
+#include "qt/Resources.h"
 #include "Unit_Tarvanel.h"
 #include "calc/Errors.h"
-#include "platform/Application.h"
-#include "platform/GuardedQApplication.h"
+#include "qt/Application.h"
+#include "qt/GuardedQApplication.h"
 
 int main(int argc, char* argv[]) {
     FontconfigWarmUp fontconfig;

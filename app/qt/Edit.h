@@ -26,9 +26,9 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "platform/EditAccessibility.h"
-#include "platform/EditText.h"
-#include "platform/LineView.h"
+#include "qt/EditAccessibility.h"
+#include "qt/EditText.h"
+#include "qt/LineView.h"
 
 class QMenu;
 class QStyleOptionFrame;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Panel.h"
+#include "qt/Panel.h"
 
 #include <QPainter>
 

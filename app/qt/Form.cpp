@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Form.h"
+#include "qt/Form.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Edit.h"
+#include "qt/Edit.h"
 
 #include <QApplication>
 #include <QClipboard>

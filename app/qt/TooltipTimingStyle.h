@@ -6,7 +6,7 @@
 
 #include <QProxyStyle>
 
-#include "platform/Hints.h"
+#include "qt/Hints.h"
 
 class TooltipTimingStyle : public QProxyStyle {
 public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/ErrorBox.h"
+#include "qt/ErrorBox.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StandInFonts.h"
+#include "qt/StandInFonts.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/EditText.h"
+#include "qt/EditText.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/LineView.h"
+#include "qt/LineView.h"
 
 #include <QPainter>
 #include <QPalette>

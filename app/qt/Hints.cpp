@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Hints.h"
+#include "qt/Hints.h"
 
 #include <QVariant>
 #include <QWidget>
