@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ErrorBox.h"
 #include "Form.h"
 #include "HintText.h"
 #include "WideText.h"
@@ -153,7 +154,7 @@ void TApplication::ShowException(const Exception& error) {
     const std::wstring text = Widen(ApplyFullStopRule(error.Message()));
     HWND owner = GetActiveWindow();
     if (owner == nullptr) owner = handle_;
-    MessageBoxW(owner, text.c_str(), Widen(Title).c_str(), MB_OK | MB_ICONERROR);
+    ShowErrorBox(owner, Widen(Title), text);
 }
 
 void TApplication::HandleException() noexcept {
