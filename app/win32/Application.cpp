@@ -182,12 +182,11 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
             SetThreadLocale(GetUserDefaultLCID());
             self->ReadDecimalSeparator();
             break;
+        case WM_SIZE:
+            // Restored from the task bar, by the user or the window manager.
+            if (wParam != SIZE_MINIMIZED) self->Guarded([self] { self->RestoredFromTaskBar(); });
+            break;
         case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) == SC_RESTORE) {
-                const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
-                self->Guarded([self] { self->RestoredFromTaskBar(); });
-                return result;
-            }
             if ((wParam & 0xFFF0) == SC_CLOSE) {
                 if (self->mainForm_ != nullptr) PostMessageW(self->mainForm_->Handle(), WM_CLOSE, 0, 0);
                 return 0;
