@@ -32,9 +32,11 @@ test_packages+=(valgrind)
 # interface, as Qt's own tests do, so that change events are delivered.
 test_packages+=(qt6-base-private-dev)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
-# scripts/windows-cross-check.sh: mingw-w64 (POSIX threads), GoogleTest's
-# source, Wine, and the native compiler for the reference transcript.
-windows_packages=(cmake make g++ g++-mingw-w64-x86-64-posix googletest wine wine64)
+# scripts/windows-cross-check.sh and the Win32 program: mingw-w64 (POSIX
+# threads), GoogleTest's source, Wine, the native compiler for the reference
+# transcript, and Python, which generates the Win32 window from its form
+# description.
+windows_packages=(cmake make g++ g++-mingw-w64-x86-64-posix googletest python3 wine wine64)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
