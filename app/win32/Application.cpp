@@ -179,8 +179,10 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
     switch (message) {
         case WM_SETTINGCHANGE:
             // Whatever setting changed: the user's locale, read afresh.
-            SetThreadLocale(GetUserDefaultLCID());
-            self->ReadDecimalSeparator();
+            self->Guarded([self] {
+                SetThreadLocale(GetUserDefaultLCID());
+                self->ReadDecimalSeparator();
+            });
             break;
         case WM_SIZE:
             // Restored from the task bar, by the user or the window manager.
