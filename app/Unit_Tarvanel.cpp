@@ -2,6 +2,7 @@
 #include "Unit_Tarvanel.h"
 
 #include "qt/StandInFonts.h"
+#include "calc/DeferredCaptions.h"
 #include "calc/NumberText.h"
 #include "calc/Recalculation.h"
 #include "qt/Application.h"
@@ -23,7 +24,9 @@ TForm_Tarvanel::TForm_Tarvanel(QWidget* Owner) : TForm(Owner) {
 }
 
 void TForm_Tarvanel::Edit_BestandStueckChange(QObject*) {
-    Application->Guarded([this] { Recalculate(fields_); });
+    // Only the captions that come out different are written, so only they
+    // are repainted.
+    Application->Guarded([this] { RecalculateShowingChangesOnly(fields_); });
 }
 
 void TForm_Tarvanel::Edit_BestandStueckKeyPress(QObject*, char& Key) {
