@@ -2,6 +2,7 @@
 #include "Unit_Tarvanel.h"
 
 #include "Colour.h"
+#include "calc/DeferredCaptions.h"
 #include "calc/NumberText.h"
 #include "calc/Recalculation.h"
 
@@ -19,7 +20,9 @@ TForm_Tarvanel::TForm_Tarvanel(TComponent* Owner) : TForm(Owner) {
 }
 
 void TForm_Tarvanel::Edit_BestandStueckChange(TObject*) {
-    Application->Guarded([this] { Recalculate(fields_); });
+    // Only the captions that come out different are written, so only they
+    // are repainted.
+    Application->Guarded([this] { RecalculateShowingChangesOnly(fields_); });
 }
 
 void TForm_Tarvanel::Edit_BestandStueckKeyPress(TObject*, char& Key) {

@@ -100,9 +100,15 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
             const QString hint = ShowsTooltip(widget) ? widget->property(kHintProperty).toString() : QString();
             auto* help = static_cast<QHelpEvent*>(event);
             if (hint.isEmpty()) {
+                // Not accepted: Qt then offers the event to the parent, and
+                // above all does not count it as a shown tooltip, which would
+                // make the next control's tooltip come at once instead of
+                // after the pointer has rested on it.
                 QToolTip::hideText();
+                help->ignore();
             } else {
                 QToolTip::showText(help->globalPos(), ShortHintPart(hint), widget, QRect(), kTooltipHideMs);
+                help->accept();
             }
             return true;
         }

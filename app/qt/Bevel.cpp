@@ -4,16 +4,22 @@
 #include <QPainter>
 
 void TBevel::paintEvent(QPaintEvent*) {
-    // Cosmetic pens are one device pixel wide at any scale, so the shadow and
-    // the highlight of a 3-pixel line stay two distinct pixel rows.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const int right = width() - 1;
-    const int bottom = height() - 1;
-    painter.setPen(QPen(palette().color(QPalette::Dark), 0));
-    painter.drawLine(0, 0, right, 0);
-    painter.drawLine(0, 0, 0, bottom);
-    painter.setPen(QPen(palette().color(QPalette::Light), 0));
-    painter.drawLine(0, bottom, right, bottom);
-    painter.drawLine(right, 0, right, bottom);
+    // The device pixels the widget covers: its edges rounded to the nearest
+    // pixel boundary, as Qt rounds the widget's clip. A line drawn in logical
+    // coordinates at half a pixel would fall outside it.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF exact = toDevice.mapRect(QRectF(rect()));
+    const QRect pixels(QPoint(qRound(exact.left()), qRound(exact.top())),
+                       QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+    if (pixels.width() < 2 || pixels.height() < 2) return;
+    painter.setWorldTransform(toDevice.inverted(), true);
+
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    painter.fillRect(QRect(pixels.left(), pixels.top(), pixels.width(), 1), shadow);
+    painter.fillRect(QRect(pixels.left(), pixels.top(), 1, pixels.height()), shadow);
+    painter.fillRect(QRect(pixels.left(), pixels.bottom(), pixels.width(), 1), light);
+    painter.fillRect(QRect(pixels.right(), pixels.top(), 1, pixels.height()), light);
 }

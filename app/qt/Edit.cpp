@@ -14,6 +14,8 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include "qt/KeyCharacters.h"
+
 namespace {
 // Room between the frame's inside and the text, as in Qt's line edit.
 constexpr int kHorizontalMargin = 2;
@@ -203,7 +205,8 @@ void TEdit::RouteKey(QKeyEvent* event) {
     // The characters arrive after the key-down, also when it moved the focus:
     // they belong to this field. Characters beyond the 8-bit code page arrive
     // as "?", as they would in a classic 8-bit window.
-    for (const QChar c : event->text()) {
+    // The modifiers held decide whether the key types at all (KeyCharacters.h).
+    for (const QChar c : TypedCharacters(event->key(), modifiers, event->text())) {
         ReceiveCharacter(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?');
     }
 }

@@ -55,15 +55,34 @@ void EditText::SelectAll() {
 void EditText::Deselect() { anchor_ = caret_; }
 
 void EditText::Replace(qsizetype at, qsizetype length, const QString& inserted, bool joinStep) {
-    Change change{at, text_.mid(at, length), inserted, caret_, anchor_, at + inserted.size(), at + inserted.size()};
-    text_.replace(at, length, inserted);
-    caret_ = anchor_ = change.caretAfter;
-
+    const qsizetype caretBefore = caret_;
+    const qsizetype anchorBefore = anchor_;
     history_.resize(done_);  // a new edit ends what could be redone
-    if (!(joinStep && stepOpen_ && !history_.empty())) history_.emplace_back();
-    history_.back().push_back(std::move(change));
+    const bool merged = joinStep && stepOpen_ && !history_.empty() && Merge(history_.back(), text_, at, length, inserted);
+    if (!merged) history_.push_back({at, text_.mid(at, length), inserted, caretBefore, anchorBefore, 0, 0});
+
+    text_.replace(at, length, inserted);
+    caret_ = anchor_ = at + inserted.size();
+    history_.back().caretAfter = history_.back().anchorAfter = caret_;
+    if (history_.size() > kUndoSteps) history_.pop_front();
     done_ = history_.size();
     stepOpen_ = joinStep;
+}
+
+bool EditText::Merge(Step& step, const QString& before, qsizetype at, qsizetype length, const QString& inserted) {
+    // `before` holds the step's inserted text at step.at. The new change
+    // replaces [at, at + length) of it; the two must overlap or meet.
+    const qsizetype insertedEnd = step.at + step.inserted.size();
+    if (at > insertedEnd || at + length < step.at) return false;
+    const qsizetype from = std::min(step.at, at);
+    const qsizetype to = std::max(insertedEnd, at + length);
+    // What the merged step removes from the text before it: the step's own
+    // removal, widened by what the new change reaches on either side.
+    step.removed = before.mid(from, step.at - from) + step.removed + before.mid(insertedEnd, to - insertedEnd);
+    // What it inserts: the stretch [from, to) of the text after the change.
+    step.inserted = before.mid(from, at - from) + inserted + before.mid(at + length, to - (at + length));
+    step.at = from;
+    return true;
 }
 
 bool EditText::Insert(const QString& text, bool typing) {
@@ -105,10 +124,8 @@ bool EditText::RemoveSelection() {
 bool EditText::Undo() {
     if (!CanUndo()) return false;
     const Step& step = history_[--done_];
-    for (auto change = step.rbegin(); change != step.rend(); ++change) {
-        text_.replace(change->at, change->inserted.size(), change->removed);
-    }
-    SetCaretAndAnchor(step.front().caretBefore, step.front().anchorBefore);
+    text_.replace(step.at, step.inserted.size(), step.removed);
+    SetCaretAndAnchor(step.caretBefore, step.anchorBefore);
     CloseStep();
     return true;
 }
@@ -116,8 +133,8 @@ bool EditText::Undo() {
 bool EditText::Redo() {
     if (!CanRedo()) return false;
     const Step& step = history_[done_++];
-    for (const Change& change : step) text_.replace(change.at, change.removed.size(), change.inserted);
-    SetCaretAndAnchor(step.back().caretAfter, step.back().anchorAfter);
+    text_.replace(step.at, step.removed.size(), step.inserted);
+    SetCaretAndAnchor(step.caretAfter, step.anchorAfter);
     CloseStep();
     return true;
 }

@@ -13,11 +13,16 @@
 // step before it as long as the caret has not been moved by other means in
 // between, so one Undo takes back a typed number at once; a paste, a cut or
 // a deletion from the menu is a step of its own. SetText starts a new history.
+//
+// The history is bounded, so that a long session's memory stays flat: the
+// keystrokes of one step are merged into a single change as they come, and
+// only the last kUndoSteps steps are kept; older ones are forgotten.
 #pragma once
 
 #include <QString>
 #include <algorithm>
-#include <vector>
+#include <cstddef>
+#include <deque>
 
 class EditText {
 public:
@@ -50,6 +55,9 @@ public:
     bool Delete(qsizetype nextPosition);            // the selection, or up to nextPosition
     bool RemoveSelection();                         // a step of its own
 
+    // Far more than anyone takes back by hand in a field a few digits wide.
+    static constexpr std::size_t kUndoSteps = 100;
+
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < history_.size(); }
     bool Undo();
@@ -59,24 +67,27 @@ public:
     qsizetype ValidPosition(qsizetype position) const;
 
 private:
-    struct Change {
+    // One step: `removed` at `at` was replaced by `inserted`.
+    struct Step {
         qsizetype at;
         QString removed;
         QString inserted;
         qsizetype caretBefore, anchorBefore, caretAfter, anchorAfter;
     };
-    using Step = std::vector<Change>;
 
     // Replaces `length` characters at `at` and records the change; the caret
     // lands after the inserted text.
     void Replace(qsizetype at, qsizetype length, const QString& inserted, bool joinStep);
+    // Folds a change of the text that `step` left into `step`, if it touches
+    // what the step inserted; false if it lies elsewhere.
+    static bool Merge(Step& step, const QString& before, qsizetype at, qsizetype length, const QString& inserted);
     void CloseStep() { stepOpen_ = false; }
     void SetCaretAndAnchor(qsizetype caret, qsizetype anchor);
 
     QString text_;
     qsizetype caret_ = 0;
     qsizetype anchor_ = 0;
-    std::vector<Step> history_;
+    std::deque<Step> history_;
     std::size_t done_ = 0;   // steps of history_ in effect; the rest can be redone
     bool stepOpen_ = false;  // typing may join the last step
 };

@@ -4,8 +4,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimerEvent>
 #include <QWindow>
 #include <algorithm>
+
+namespace {
+// How long after the first show the window waits for its frame; a window
+// manager adds one within milliseconds, or never (none is running).
+constexpr int kFrameWaitMs = 3000;
+// How long after the frame is known the window still corrects its place:
+// the window manager's own placement may come in some milliseconds later.
+constexpr int kFrameSettleMs = 500;
+}  // namespace
 
 TForm::TForm(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -20,30 +30,65 @@ void TForm::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         PlaceInDesktopCentre();
-        // On X11 the frame that the window manager adds is known only once
-        // the window is mapped; then the outer size is centred once more.
-        if (windowHandle() != nullptr && windowHandle()->frameMargins().isNull()) {
-            awaitingFrame_ = true;
+        // On X11 the frame that the window manager adds becomes known some
+        // milliseconds after the window is mapped, at no fixed moment: before
+        // or after the first expose, with the window manager's own placement
+        // in between. Until that has settled, every place the window system
+        // reports is checked against the centre of the outer size.
+        if (windowHandle() != nullptr) {
+            followingFrame_ = true;
+            frameKnown_ = false;
             windowHandle()->installEventFilter(this);
+            followFrameLimit_.start(kFrameWaitMs, this);
         }
     }
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    if (awaitingFrame_ && watched == windowHandle() && event->type() == QEvent::Expose) {
-        awaitingFrame_ = false;
-        windowHandle()->removeEventFilter(this);
-        if (!windowHandle()->frameMargins().isNull()) PlaceInDesktopCentre();
-    }
+    if (followingFrame_ && watched == windowHandle()) FollowFrame(event->type());
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm::FollowFrame(QEvent::Type type) {
+    if (type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize) return;
+    QWindow* window = windowHandle();
+    if (window->frameMargins().isNull()) return;  // not framed yet
+    if (!frameKnown_) {
+        frameKnown_ = true;
+        followFrameLimit_.start(kFrameSettleMs, this);
+    }
+    PlaceInDesktopCentre();
+}
+
+void TForm::StopFollowingFrame() {
+    followingFrame_ = false;
+    followFrameLimit_.stop();
+    if (windowHandle() != nullptr) windowHandle()->removeEventFilter(this);
+}
+
+void TForm::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == followFrameLimit_.timerId()) {
+        StopFollowingFrame();
+    } else {
+        QWidget::timerEvent(event);
+    }
 }
 
 void TForm::PlaceInDesktopCentre() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QRect desktop = screen->virtualGeometry();
-    const QSize outer = frameGeometry().size();
+    // The window's own view of its frame: the widget's copy of the frame's
+    // size is taken once and not renewed when the frame becomes known.
+    const QWindow* window = windowHandle();
+    const QRect outer = window != nullptr ? window->frameGeometry() : frameGeometry();
     // Never at a negative coordinate, also on a desktop smaller than the window.
-    move(std::max(0, (desktop.width() - outer.width()) / 2),
-         std::max(0, (desktop.height() - outer.height()) / 2));
+    const QPoint centre(std::max(0, (desktop.width() - outer.width()) / 2),
+                        std::max(0, (desktop.height() - outer.height()) / 2));
+    if (outer.topLeft() == centre) return;
+    if (window != nullptr) {
+        windowHandle()->setFramePosition(centre);
+    } else {
+        move(centre);
+    }
 }

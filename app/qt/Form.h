@@ -4,6 +4,8 @@
 // first becomes visible, and placement in the middle of the desktop.
 #pragma once
 
+#include <QBasicTimer>
+#include <QEvent>
 #include <QWidget>
 #include <string>
 #include <string_view>
@@ -31,9 +33,14 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void PlaceInDesktopCentre();
+    void FollowFrame(QEvent::Type type);
+    void StopFollowingFrame();
     bool placed_ = false;
-    bool awaitingFrame_ = false;
+    bool followingFrame_ = false;
+    bool frameKnown_ = false;
+    QBasicTimer followFrameLimit_;
 };

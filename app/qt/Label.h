@@ -18,7 +18,10 @@ class TLabel : public QLabel {
     Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
 public:
-    explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+    explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {
+        setTextFormat(Qt::PlainText);
+        setAutoFillBackground(true);
+    }
 
     QColor fontColor() const { return palette().color(QPalette::WindowText); }
     void setFontColor(const QColor& color) {
@@ -36,8 +39,13 @@ public:
     void SetFontColor(TColor colour) { setFontColor(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour))); }
 
     bool autoSize() const { return autoSize_; }
+    // A label of fixed size paints its own background, as a classic label
+    // does, so a new caption repaints the label alone and not the window
+    // behind it. One that sizes itself to a stand-in font stays transparent,
+    // in case it grows over a neighbour.
     void setAutoSize(bool on) {
         autoSize_ = on;
+        setAutoFillBackground(!on);
         FitText();
     }
 

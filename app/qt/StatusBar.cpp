@@ -13,11 +13,12 @@ void TStatusBar::setPanelText(int index, const QString& text) {
 }
 
 QRect TStatusBar::panelRect(int index) const {
-    // A 2-pixel gap above the panels and between them, as classic bars have.
+    // A 2-pixel gap above the panels, as classic bars have. The last panel
+    // starts where panel 0 ends, so the two frames meet without a gap.
     const int top = 2;
     const int height = this->height() - top;
     if (index == 0) return QRect(0, top, widths_[0], height);
-    return QRect(widths_[0] + 2, top, width() - widths_[0] - 2, height);
+    return QRect(widths_[0], top, width() - widths_[0], height);
 }
 
 void TStatusBar::paintEvent(QPaintEvent*) {

@@ -10,7 +10,15 @@
 
 int main(int argc, char* argv[]) {
     FontconfigWarmUp fontconfig;
-    GuardedQApplication qt(argc, argv);
+    // The program takes no arguments, and Qt is given none either: options
+    // such as -reverse, -style or -platform would change the window. The
+    // environment (QT_QPA_PLATFORM, QT_STYLE_OVERRIDE) still chooses them.
+    // QApplication keeps a reference to both for its whole life.
+    // A process may even be started without a name of its own.
+    char fallbackName[] = "dizidozivuzude";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    GuardedQApplication qt(qtArgc, qtArgv);
     QGuiApplication::setDesktopFileName(QStringLiteral(DIZI_DESKTOP_FILE_NAME));
     LoadProgramResources();
     TApplication application(qt);

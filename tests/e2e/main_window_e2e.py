@@ -113,6 +113,8 @@ def die_with_parent():
 class Session:
     """Xvfb, window manager and program, ended in reverse order on close()."""
 
+    SCREEN = (1024, 768)
+
     def __init__(self, binary):
         self.binary = binary
         self.processes = []
@@ -138,7 +140,7 @@ class Session:
 
     def start_x(self):
         read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-dpi", "96",
+        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.SCREEN, "-dpi", "96",
                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
         os.close(write_end)
         # Xvfb writes the display number it found free once it accepts clients.
@@ -174,8 +176,8 @@ class Session:
                  lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                                                           check_rc=False))
 
-    def start_program(self):
-        self.app = self.spawn([self.binary], env=self.env)
+    def start_program(self, arguments=()):
+        self.app = self.spawn([self.binary, *arguments], env=self.env)
 
     def run(self, argv, check_rc=True, binary=False):
         try:
