@@ -47,7 +47,7 @@ fi
 
 build=build-bench-app
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
-  -DDIZI_BUILD_TESTS=OFF -DDIZI_BUILD_BENCHMARKS=ON >/dev/null
+  -DBUILD_TESTING=OFF -DDIZI_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j2 --target dizidozivuzude empty_qt_window window_probe keystroke_benchmarks
 ours="$PWD/$build/app/dizidozivuzude"
 empty="$PWD/$build/bench/app/empty_qt_window"
