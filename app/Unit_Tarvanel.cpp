@@ -5,13 +5,9 @@
 #include "calc/NumberText.h"
 #include "calc/Recalculation.h"
 #include "qt/Application.h"
+#include "qt/Colours.h"
 
 TForm_Tarvanel* Form_Tarvanel = nullptr;
-
-namespace {
-const QColor clGreen(0, 128, 0);
-const QColor clRed(255, 0, 0);
-}  // namespace
 
 TForm_Tarvanel::TForm_Tarvanel(QWidget* Owner) : TForm(Owner) {
     {

@@ -7,11 +7,7 @@
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
-
-namespace {
-const QColor clGreen(0, 128, 0);
-const QColor clRed(255, 0, 0);
-}  // namespace
+#include "qt/Colours.h"
 
 class TypedExamplesTest : public QObject {
     Q_OBJECT
