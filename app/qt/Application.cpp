@@ -91,7 +91,6 @@ void TApplication::HandleException() noexcept {
         if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
         try {
             throw;
-        } catch (const EAbort&) {
         } catch (const Exception& error) {
             ShowException(error);
         } catch (const std::exception& error) {

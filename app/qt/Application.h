@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <new>
 
 class Exception;
 class TForm;
@@ -29,9 +28,9 @@ public:
 
     QString Title;
 
-    // Creates the window into `reference`, which holds it already while the
-    // constructor runs and is emptied again if construction fails. The first
-    // window created becomes MainForm. Runs the window's OnCreate at the end.
+    // Creates the window into `reference`; a failed construction leaves it
+    // as it was. The first window created becomes MainForm. Runs the
+    // window's OnCreate once the window is fully constructed.
     template <class Form>
     void CreateForm(Form*& reference);
 
@@ -41,8 +40,8 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
     void ShowException(const Exception& error);
-    // Call from inside a catch block: cancels a mouse capture, drops EAbort,
-    // shows everything else.
+    // Call from inside a catch block: cancels a mouse capture and shows the
+    // error.
     void HandleException() noexcept;
 
     // Runs one handler so that no exception leaves it: the guard every
@@ -80,22 +79,8 @@ private:
 // The program's one application object.
 extern TApplication* Application;
 
-// The platform's silent abort: dropped by HandleException without a message.
-class EAbort : public std::exception {
-public:
-    const char* what() const noexcept override { return "EAbort"; }
-};
-
 template <class Form>
 void TApplication::CreateForm(Form*& reference) {
-    void* storage = ::operator new(sizeof(Form));
-    reference = static_cast<Form*>(storage);
-    try {
-        new (storage) Form(nullptr);
-    } catch (...) {
-        reference = nullptr;
-        ::operator delete(storage);
-        throw;
-    }
+    reference = new Form(nullptr);
     AdoptMainForm(reference);
 }
