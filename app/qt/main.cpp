@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Start-up: application, title, main window, event loop. The exit code is 0
 // on every orderly end, also after an error at start-up.
-#include "qt/FontconfigWarmUp.h"
 #include "qt/Resources.h"
 #include "Unit_Tarvanel.h"
 #include "calc/Errors.h"
@@ -9,7 +8,6 @@
 #include "qt/GuardedQApplication.h"
 
 int main(int argc, char* argv[]) {
-    FontconfigWarmUp fontconfig;
     GuardedQApplication qt(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(DIZI_DESKTOP_FILE_NAME));
     LoadProgramResources();
@@ -17,7 +15,6 @@ int main(int argc, char* argv[]) {
     try {
         Application->Initialize();
         Application->Title = QStringLiteral("Dizidozivuzude");
-        fontconfig.Wait();
         Application->CreateForm(Form_Tarvanel);
         Application->Run();
     } catch (const Exception& error) {
