@@ -14,3 +14,7 @@ constexpr TColor ColourFromRgb(std::uint8_t red, std::uint8_t green, std::uint8_
 constexpr std::uint8_t RedOf(TColor colour) { return static_cast<std::uint8_t>(colour & 0xFF); }
 constexpr std::uint8_t GreenOf(TColor colour) { return static_cast<std::uint8_t>(colour >> 8 & 0xFF); }
 constexpr std::uint8_t BlueOf(TColor colour) { return static_cast<std::uint8_t>(colour >> 16 & 0xFF); }
+
+// The named colours the window sets from code.
+constexpr TColor clGreen = ColourFromRgb(0, 128, 0);  // a gain, or no change
+constexpr TColor clRed = ColourFromRgb(255, 0, 0);    // a loss

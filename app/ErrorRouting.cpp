@@ -14,7 +14,6 @@ std::string ApplyFullStopRule(std::string_view message) {
 void RouteCurrentException(const std::function<void(const Exception&)>& show) {
     try {
         throw;
-    } catch (const EAbort&) {
     } catch (const Exception& error) {
         show(error);
     } catch (const std::exception& error) {

@@ -10,11 +10,6 @@
 
 class Exception;
 
-// The platform's silent abort: dropped without a message.
-class EAbort : public std::exception {
-public:
-    const char* what() const noexcept override { return "EAbort"; }
-};
 
 // The text an error box shows for `message`: a full stop is appended when the
 // last byte, compared unsigned, lies above "." (a letter, a digit, ":" or
@@ -22,7 +17,7 @@ public:
 // empty message, stay as they are.
 std::string ApplyFullStopRule(std::string_view message);
 
-// Call from inside a catch block. Drops EAbort; hands every other error to
-// `show` as an Exception, wrapping what is not one (which no path of the
-// program raises) so it is shown rather than lost.
+// Call from inside a catch block. Hands the error to `show` as an Exception,
+// wrapping what is not one (which no path of the program raises) so it is
+// shown rather than lost.
 void RouteCurrentException(const std::function<void(const Exception&)>& show);

@@ -8,11 +8,6 @@
 
 TForm_Tarvanel* Form_Tarvanel = nullptr;
 
-namespace {
-constexpr TColor clGreen = ColourFromRgb(0, 128, 0);  // a gain, or no change
-constexpr TColor clRed = ColourFromRgb(255, 0, 0);    // a loss
-}  // namespace
-
 TForm_Tarvanel::TForm_Tarvanel(TComponent* Owner) : TForm(Owner) {
     setupUi(this);
     // The maker's address ends the caption; it is a setting of the build.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Whole-program benchmarks under Xvfb: start-up time and peak memory of our
-# program beside an empty Qt 6 window (the floor), SpeedCrunch and galculator,
+# program beside an empty Qt 6 window (the floor), a Qt 6 window with one
+# label (the floor for a window that draws text), SpeedCrunch and galculator,
 # and the latency of one keystroke beside a bare QLineEdit. Prints a table
 # with medians, spreads, ratios and goals.
 #
@@ -47,10 +48,12 @@ fi
 
 build=build-bench-app
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
-  -DDIZI_BUILD_TESTS=OFF -DDIZI_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j2 --target dizidozivuzude empty_qt_window window_probe keystroke_benchmarks
+  -DBUILD_TESTING=OFF -DDIZI_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j2 --target dizidozivuzude empty_qt_window one_label_qt_window window_probe \
+  keystroke_benchmarks
 ours="$PWD/$build/app/dizidozivuzude"
 empty="$PWD/$build/bench/app/empty_qt_window"
+one_label="$PWD/$build/bench/app/one_label_qt_window"
 probe="$PWD/$build/bench/app/window_probe"
 keystrokes="$PWD/$build/bench/app/keystroke_benchmarks"
 
@@ -95,10 +98,11 @@ type_ours="$focus && xdotool type 100 && xdotool key Tab && xdotool type 10 && x
 type_ours+=" && xdotool type 8 && xdotool key Tab && xdotool type 50 && sleep 0.3"
 type_digits="$focus && xdotool type 10010850 && sleep 0.3"
 
-names=(ours empty-qt speedcrunch galculator)
-declare -A command=([ours]="$ours" [empty-qt]="$empty" [speedcrunch]=speedcrunch [galculator]=galculator)
-declare -A typing=([ours]="$type_ours" [empty-qt]="$type_digits" [speedcrunch]="$type_digits"
-                   [galculator]="$type_digits")
+names=(ours empty-qt one-label-qt speedcrunch galculator)
+declare -A command=([ours]="$ours" [empty-qt]="$empty" [one-label-qt]="$one_label" [speedcrunch]=speedcrunch
+                    [galculator]=galculator)
+declare -A typing=([ours]="$type_ours" [empty-qt]="$type_digits" [one-label-qt]="$type_digits"
+                   [speedcrunch]="$type_digits" [galculator]="$type_digits")
 
 results="$session/startup.txt"
 measure() {  # name, run number (0 = warm-up)
@@ -192,6 +196,8 @@ GOALS = [
      keystroke("Keystroke/ours")[0] / keystroke("Keystroke/QLineEdit")[0], 1.5),
 ]
 INFO = [
+    ("start-up (first paint) vs one-label Qt window", ratio("ours", "one-label-qt", "painted_ms")),
+    ("peak memory vs one-label Qt window", ratio("ours", "one-label-qt", "maxrss_kb")),
     ("start-up (first paint) vs galculator", ratio("ours", "galculator", "painted_ms")),
     ("start-up CPU vs empty Qt window", ratio("ours", "empty-qt", "cpu_ms")),
     ("peak memory vs galculator", ratio("ours", "galculator", "maxrss_kb")),

@@ -15,7 +15,7 @@ bash scripts/install-deps.sh bench
 
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
-  -DDIZI_BUILD_APP=OFF -DDIZI_BUILD_TESTS=OFF -DDIZI_BUILD_BENCHMARKS=ON >/dev/null
+  -DDIZI_BUILD_APP=OFF -DBUILD_TESTING=OFF -DDIZI_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j2 --target calc_benchmarks
 
 json="$build/calc_benchmarks.json"

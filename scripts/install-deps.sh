@@ -10,7 +10,7 @@
 set -euo pipefail
 
 run_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-              pkgconf libfontconfig-dev fonts-liberation fonts-dejavu-core)
+              fonts-liberation fonts-dejavu-core)
 # The end-to-end test and scripts/screenshots.sh drive the program on Xvfb
 # under Openbox; xrdb (x11-xserver-utils) sets the resolution Qt reads.
 test_packages=("${run_packages[@]}" googletest libgtest-dev libgmp-dev python3

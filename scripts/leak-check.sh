@@ -32,7 +32,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -ge 1 ]; then
   program=$(realpath "$1")
 else
-  cmake -S "$root" -B "$root/build/leak-check" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIZI_BUILD_TESTS=OFF >/dev/null
+  cmake -S "$root" -B "$root/build/leak-check" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$root/build/leak-check" --target dizidozivuzude -j2 >/dev/null
   program="$root/build/leak-check/app/dizidozivuzude"
 fi
@@ -59,9 +59,10 @@ missing=()
 for tool in valgrind Xvfb openbox xdotool wmctrl xprop python3; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
+# A missing tool is no leak: CTest's skip code, naming the tool.
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "leak-check: missing ${missing[*]}; run scripts/install-deps.sh test" >&2
-  exit 1
+  echo "leak-check: SKIP: ${missing[*]} not installed (scripts/install-deps.sh test installs it)" >&2
+  exit 77
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dizi-leak.XXXXXX")

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 deps=run
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then deps=headless; fi
 bash scripts/install-deps.sh "$deps"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDIZI_BUILD_TESTS=OFF
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build/release -j"$(nproc)" --target dizidozivuzude
 if [ "$deps" = headless ]; then
   exec bash scripts/run-headless.sh build/release/app/dizidozivuzude

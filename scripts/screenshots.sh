@@ -14,7 +14,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build-screenshots"}
 
-cmake -S "$root" -B "$build" -DDIZI_BUILD_TESTS=OFF >/dev/null
+cmake -S "$root" -B "$build" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target dizidozivuzude -j2 >/dev/null
 program="$build/app/dizidozivuzude"
 

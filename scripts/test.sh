@@ -4,9 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIZI_BUILD_TESTS=ON
-cmake --build build/test -j"$(nproc)"
-ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+# The "ci" preset: build/test, RelWithDebInfo, the tests, warnings as errors.
+cmake --preset ci
+cmake --build --preset ci -j"$(nproc)"
+ctest --preset ci -j"$(nproc)"
 
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the run-time options and the leak suppressions for system libraries are in

@@ -38,10 +38,11 @@ if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake --install "$build/googletest-build" >/dev/null
 fi
 
+# A check, so warnings fail it as they fail scripts/test.sh.
 cmake -S tests/windows -B "$build/mingw" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >/dev/null
+  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build/mingw" -j2
-cmake -S tests/windows -B "$build/native" >/dev/null
+cmake -S tests/windows -B "$build/native" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build/native" -j2 --target calc_transcript
 
 ctest --test-dir "$build/mingw" --output-on-failure

@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <new>
 
 #include "ErrorRouting.h"
 #include "qt/StandInFonts.h"
@@ -33,9 +32,9 @@ public:
 
     QString Title;
 
-    // Creates the window into `reference`, which holds it already while the
-    // constructor runs and is emptied again if construction fails. The first
-    // window created becomes MainForm. Runs the window's OnCreate at the end.
+    // Creates the window into `reference`; a failed construction leaves it
+    // as it was. The first window created becomes MainForm. Runs the
+    // window's OnCreate once the window is fully constructed.
     template <class Form>
     void CreateForm(Form*& reference);
 
@@ -45,8 +44,8 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
     void ShowException(const Exception& error);
-    // Call from inside a catch block: cancels a mouse capture, drops EAbort,
-    // shows everything else.
+    // Call from inside a catch block: cancels a mouse capture and shows the
+    // error.
     void HandleException() noexcept;
 
     // Runs one handler so that no exception leaves it: the guard every
@@ -84,17 +83,9 @@ extern TApplication* Application;
 
 template <class Form>
 void TApplication::CreateForm(Form*& reference) {
-    void* storage = ::operator new(sizeof(Form));
-    reference = static_cast<Form*>(storage);
-    try {
-        // The window's design fonts get their installed stand-ins while the
-        // form description builds it (StandInFonts.h).
-        const StandInFonts standIns;
-        new (storage) Form(nullptr);
-    } catch (...) {
-        reference = nullptr;
-        ::operator delete(storage);
-        throw;
-    }
+    // The window's design fonts get their installed stand-ins while the
+    // form description builds it (StandInFonts.h).
+    const StandInFonts standIns;
+    reference = new Form(nullptr);
     AdoptMainForm(reference);
 }

@@ -333,7 +333,7 @@ QRect TEdit::CharacterRect(int position) const {
     const QString& text = text_.Text();
     if (position < 0 || position >= text.size()) return {};
     qsizetype end = position + 1;
-    if (text[position].isHighSurrogate() && end < text.size() && text[end].isLowSurrogate()) ++end;
+    if (SplitsSurrogatePair(text, end)) ++end;
     qreal left = 0;
     qreal right = 0;
     if (!view_.Span(position, end, &left, &right)) return {};

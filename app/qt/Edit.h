@@ -107,7 +107,11 @@ protected:
 private:
     void RouteKey(QKeyEvent* event);
     void ReceiveCharacter(char character);
-    // The field's own keys, for key-downs that the handler leaves alone.
+    // The field's own keys (arrows, Home/End, the clipboard and undo keys),
+    // for key-downs that the handler leaves alone. The program never gets
+    // here: its window consumes every key-down. They exist so that the field
+    // stays a complete line edit, as the fidelity tests compare it with Qt's,
+    // and are exercised only by those tests.
     void EditKey(QKeyEvent* event);
 
     // After every change of text, caret or selection.

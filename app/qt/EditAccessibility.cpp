@@ -153,8 +153,11 @@ Difference Between(const QString& before, const QString& after, qsizetype prefer
     if (preferredAt < prefix && preferredAt + keptAfter(preferredAt) == prefix + keptAfter(prefix)) at = preferredAt;
     qsizetype kept = keptAfter(at);
     // Neither end splits a surrogate pair.
-    if (at > 0 && before[at - 1].isHighSurrogate()) --at;
-    if (kept > 0 && before[before.size() - kept].isLowSurrogate()) --kept;
+    if (SplitsSurrogatePair(before, at) || SplitsSurrogatePair(after, at)) --at;
+    if (kept > 0 && (SplitsSurrogatePair(before, before.size() - kept) ||
+                     SplitsSurrogatePair(after, after.size() - kept))) {
+        --kept;
+    }
     return {at, before.size() - at - kept, after.size() - at - kept};
 }
 

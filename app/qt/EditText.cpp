@@ -5,10 +5,7 @@
 
 qsizetype EditText::ValidPosition(qsizetype position) const {
     position = std::clamp<qsizetype>(position, 0, text_.size());
-    if (position > 0 && position < text_.size() && text_[position].isLowSurrogate() &&
-        text_[position - 1].isHighSurrogate()) {
-        --position;
-    }
+    if (SplitsSurrogatePair(text_, position)) --position;
     return position;
 }
 
@@ -100,7 +97,7 @@ bool EditText::Backspace() {
     }
     if (caret_ == 0) return false;
     qsizetype from = caret_ - 1;
-    if (from > 0 && text_[from].isLowSurrogate() && text_[from - 1].isHighSurrogate()) --from;
+    if (SplitsSurrogatePair(text_, from)) --from;
     Replace(from, caret_ - from, QString(), true);
     return true;
 }

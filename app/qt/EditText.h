@@ -24,6 +24,13 @@
 #include <cstddef>
 #include <deque>
 
+// Whether `position` falls between the two halves of a surrogate pair, where
+// no caret, selection end or stretch of text may begin or end.
+inline bool SplitsSurrogatePair(const QString& text, qsizetype position) {
+    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
+           text[position].isLowSurrogate();
+}
+
 class EditText {
 public:
     const QString& Text() const { return text_; }

@@ -21,6 +21,8 @@
 #include <array>
 #include <climits>
 
+#include "qt/EditText.h"
+
 namespace {
 
 // A message longer than this, with a word too long to wrap or with more
@@ -140,7 +142,7 @@ private:
                 afterBlank = -1;
                 continue;
             }
-            const qsizetype length = c.isHighSurrogate() && at + 1 < size && message_[at + 1].isLowSurrogate() ? 2 : 1;
+            const qsizetype length = SplitsSurrogatePair(message_, at + 1) ? 2 : 1;
             // A combining mark stays with the character it belongs to.
             const bool mark = c.isMark();
             const qreal w = advance(at, length);

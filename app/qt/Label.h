@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "Colour.h"
+#include "qt/Colours.h"
 
 class TLabel : public QLabel {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
     void SetCaption(std::string_view caption) {
         setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     }
-    void SetFontColor(TColor colour) { setFontColor(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour))); }
+    void SetFontColor(TColor colour) { setFontColor(QColorOf(colour)); }
 
     bool autoSize() const { return autoSize_; }
     // A label of fixed size paints its own background, as a classic label

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/LineView.h"
 
+#include "qt/EditText.h"
+
 #include <QPainter>
 #include <QPalette>
 #include <QTextLine>
@@ -49,8 +51,8 @@ LineView::Stretch LineView::LayOut(const QString& text, qsizetype from, qsizetyp
     from = std::clamp<qsizetype>(from, 0, text.size());
     to = std::clamp<qsizetype>(to, from, text.size());
     // A stretch never splits a surrogate pair.
-    if (from > 0 && from < text.size() && text[from].isLowSurrogate() && text[from - 1].isHighSurrogate()) --from;
-    if (to > from && to < text.size() && text[to - 1].isHighSurrogate() && text[to].isLowSurrogate()) ++to;
+    if (SplitsSurrogatePair(text, from)) --from;
+    if (to > from && SplitsSurrogatePair(text, to)) ++to;
     if (shown_.valid() && shown_.from == from && shown_.to == to) return shown_;
 
     auto layout = std::make_shared<QTextLayout>(ShownText(text, from, to), font_);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Start-up: application, title, main window, event loop. The exit code is 0
 // on every orderly end, also after an error at start-up.
-#include "qt/FontconfigWarmUp.h"
 #include "qt/Resources.h"
 #include "Unit_Tarvanel.h"
 #include "calc/Errors.h"
@@ -9,7 +8,6 @@
 #include "qt/GuardedQApplication.h"
 
 int main(int argc, char* argv[]) {
-    FontconfigWarmUp fontconfig;
     // The program takes no arguments, and Qt is given none either: options
     // such as -reverse, -style or -platform would change the window. The
     // environment (QT_QPA_PLATFORM, QT_STYLE_OVERRIDE) still chooses them.
@@ -25,7 +23,6 @@ int main(int argc, char* argv[]) {
     try {
         Application->Initialize();
         Application->Title = QStringLiteral("Dizidozivuzude");
-        fontconfig.Wait();
         Application->CreateForm(Form_Tarvanel);
         Application->Run();
     } catch (const Exception& error) {

@@ -47,8 +47,8 @@ public:
     HWND Handle() const { return handle_; }
 
     void ShowException(const Exception& error);
-    // Call from inside a catch block: cancels a mouse capture, drops EAbort,
-    // shows everything else.
+    // Call from inside a catch block: cancels a mouse capture and shows the
+    // error.
     void HandleException() noexcept;
 
     // Runs one handler so that no exception leaves it: the guard every

@@ -14,6 +14,7 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #endif
 
+#include "EditSteps.h"
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
 #include "qt/Edit.h"
@@ -76,34 +77,6 @@ void Record(QAccessibleEvent* event) {
             break;
         }
         default: break;  // focus, state, location: Qt's own
-    }
-}
-
-// Steps as in the field's other tests: "text:12,5", "caret:1", "select:0,2"
-// (start, length), "keys:7" (typed), "key:Backspace", "key:+Left" (Shift
-// held), "undo".
-void Apply(TEdit* edit, const QStringList& steps) {
-    for (const QString& step : steps) {
-        const QString name = step.section(QLatin1Char(':'), 0, 0);
-        const QString argument = step.section(QLatin1Char(':'), 1);
-        if (name == QLatin1String("text")) {
-            edit->setText(argument);
-        } else if (name == QLatin1String("caret")) {
-            edit->setCursorPosition(argument.toInt());
-        } else if (name == QLatin1String("select")) {
-            edit->setSelection(argument.section(QLatin1Char(','), 0, 0).toInt(),
-                               argument.section(QLatin1Char(','), 1).toInt());
-        } else if (name == QLatin1String("keys")) {
-            QTest::keyClicks(edit, argument);
-        } else if (step == QLatin1String("key:Backspace")) {
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        } else if (step == QLatin1String("key:+Left")) {
-            QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
-        } else if (step == QLatin1String("undo")) {
-            edit->undo();
-        } else {
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-        }
     }
 }
 }  // namespace

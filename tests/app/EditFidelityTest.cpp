@@ -15,6 +15,7 @@
 #include <QTest>
 #include <memory>
 
+#include "EditSteps.h"
 #include "WidgetTestMain.h"
 #include "qt/Edit.h"
 
@@ -25,43 +26,6 @@ QString LongDigits(int length) {
     QString text;
     for (int i = 0; i < length; ++i) text += QChar(u'0' + (i * 7 + i / 10) % 10);
     return text;
-}
-
-// The steps of a case, applied alike to either field. Each is
-// "name:argument": text, caret, select (start,length), keys (typed
-// characters), key (Left, Right, Home, End, Backspace, with a leading "+"
-// for Shift), undo, redo.
-template <typename Field>
-void Apply(Field* field, const QStringList& steps) {
-    for (const QString& step : steps) {
-        const QString name = step.section(QLatin1Char(':'), 0, 0);
-        const QString argument = step.section(QLatin1Char(':'), 1);
-        if (name == QLatin1String("text")) {
-            field->setText(argument);
-        } else if (name == QLatin1String("caret")) {
-            field->setCursorPosition(argument.toInt());
-        } else if (name == QLatin1String("select")) {
-            field->setSelection(argument.section(QLatin1Char(','), 0, 0).toInt(),
-                                argument.section(QLatin1Char(','), 1).toInt());
-        } else if (name == QLatin1String("keys")) {
-            QTest::keyClicks(field, argument);
-        } else if (name == QLatin1String("key")) {
-            const bool shift = argument.startsWith(QLatin1Char('+'));
-            const QString keyName = shift ? argument.mid(1) : argument;
-            const Qt::Key key = keyName == QLatin1String("Left")    ? Qt::Key_Left
-                                : keyName == QLatin1String("Right") ? Qt::Key_Right
-                                : keyName == QLatin1String("Home")  ? Qt::Key_Home
-                                : keyName == QLatin1String("End")   ? Qt::Key_End
-                                                                    : Qt::Key_Backspace;
-            QTest::keyClick(field, key, shift ? Qt::ShiftModifier : Qt::NoModifier);
-        } else if (name == QLatin1String("undo")) {
-            field->undo();
-        } else if (name == QLatin1String("redo")) {
-            field->redo();
-        } else {
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-        }
-    }
 }
 
 struct State {

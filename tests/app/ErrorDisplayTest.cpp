@@ -84,7 +84,6 @@ private slots:
     void realErrorBoxGivesTheFocusBack();
     void fullStopRule_data();
     void fullStopRule();
-    void guardedHandlerDropsEAbortSilently();
     void guardedHandlerEndsAMouseCapture();
 
 private:
@@ -189,16 +188,6 @@ void ErrorDisplayTest::fullStopRule() {
     QCOMPARE(window_->errors.size(), 1);
     QCOMPARE(window_->errors[0].caption, kTitle);
     QCOMPARE(window_->errors[0].message, shown);
-}
-
-void ErrorDisplayTest::guardedHandlerDropsEAbortSilently() {
-    window_ = std::make_unique<WindowFixture>();
-    Application->Guarded([] { throw EAbort(); });
-    QVERIFY(window_->errors.isEmpty());
-
-    Application->Guarded([] { throw EOverflow(); });
-    QCOMPARE(window_->errors.size(), 1);
-    QCOMPARE(window_->errors[0].message, QStringLiteral("Gleitkommaüberlauf."));
 }
 
 // A drag in progress does not go on after an error.

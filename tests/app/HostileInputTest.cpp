@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Hostile input in the window: a million characters pasted into each field
-// through its context menu, and a key held down on a text that is an error.
+// through its context menu, and a key held down on a text that is an error;
+// and a field holding a million characters lays out only what it shows.
 // The real modal box must be up as soon as the paste's work is done, fit on
 // the screen with its OK button reachable, show the whole message, and leave
 // a window that takes input again after OK; a held key never stacks boxes.
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 #include "WidgetTestMain.h"
@@ -161,6 +163,8 @@ private slots:
     void millionCharacterPaste_data();
     void millionCharacterPaste();
     void heldKeyOpensOneBoxAtATime();
+    void fieldLaysOutOnlyTheStretchInView_data();
+    void fieldLaysOutOnlyTheStretchInView();
 
 private:
     QAction* OpenContextMenu(TEdit* edit);
@@ -322,6 +326,39 @@ void HostileInputTest::heldKeyOpensOneBoxAtATime() {
     QCOMPARE(watcher.messages, QStringList{QStringLiteral("'1,5,' ist kein gültiger Gleitkommawert.")});
     QCOMPARE(form.Edit_BestandStueck->text(), QStringLiteral("1,5,"));
     QTRY_COMPARE(NameOf(QApplication::focusWidget()), NameOf(form.Edit_BestandStueck));
+}
+
+void HostileInputTest::fieldLaysOutOnlyTheStretchInView_data() {
+    QTest::addColumn<qsizetype>("caret");
+    QTest::newRow("caret at the start") << qsizetype{0};
+    QTest::newRow("caret in the middle") << kMillion / 2;
+    QTest::newRow("caret at the end") << kMillion;
+}
+
+// Why the input field keeps its own text: drawing a million characters lays
+// out only the stretch around the caret, so a paste costs no more to show
+// than five digits. Where each character was drawn tells what was laid out
+// (CharacterRect is empty outside it); counted, not timed.
+void HostileInputTest::fieldLaysOutOnlyTheStretchInView() {
+    QFETCH(qsizetype, caret);
+    TEdit edit;
+    edit.resize(window_->form().Edit_Zukauf->size());
+    edit.setText(Million(QStringLiteral("1234567890")));
+    edit.setCursorPosition(static_cast<int>(caret));
+    edit.grab();  // draws, which lays out what can be seen
+
+    const auto laidOut = [&edit](qsizetype position) {
+        return !edit.CharacterRect(static_cast<int>(position)).isEmpty();
+    };
+    // The character before the caret (or at it, at the start) is in view...
+    QVERIFY(laidOut(std::max<qsizetype>(caret - 1, 0)));
+    // ...and nothing a few thousand characters away is laid out; the stretch
+    // in view is one piece, so its two ends bound it.
+    constexpr qsizetype kFarther = 4096;
+    for (const qsizetype position : {qsizetype{0}, caret - kFarther, caret + kFarther, kMillion - 1}) {
+        if (position < 0 || position >= kMillion || std::abs(position - caret) < kFarther) continue;
+        QVERIFY2(!laidOut(position), qPrintable(QStringLiteral("character %1 is laid out").arg(position)));
+    }
 }
 
 DIZI_WIDGET_TEST_MAIN(HostileInputTest)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The keyboard in the four input fields: Tab and Enter move the focus, the
 // character filter admits digits, the decimal separator and Backspace, and
-// every other key does nothing at all.
+// every other key does nothing at all. The window binds the handlers of each
+// field by name, so the filter's cases run in every one of the four.
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 
 namespace {
 enum Field { Stueck, Kaufkurs, aktKurs, Zukauf };
+const char* const kFieldNames[] = {"Stueck", "Kaufkurs", "aktKurs", "Zukauf"};
 }
 
 class KeyboardTest : public QObject {
@@ -97,6 +99,7 @@ void KeyboardTest::focusKeysMoveAndSelectTheWholeText() {
 }
 
 void KeyboardTest::editingKeys_data() {
+    QTest::addColumn<int>("field");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("selectionStart");  // the caret where nothing is selected
     QTest::addColumn<int>("selectionLength");
@@ -108,25 +111,44 @@ void KeyboardTest::editingKeys_data() {
 
     const Qt::KeyboardModifiers none;
     const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
-    const QString bs = QStringLiteral("\b");
-    QTest::newRow("digit at the caret") << "12" << 1 << 0 << Qt::Key_7 << none << "7" << "172" << 2;
-    QTest::newRow("digit replaces the selection") << "1234" << 1 << 2 << Qt::Key_9 << none << "9" << "194" << 2;
-    QTest::newRow("keypad digit") << "" << 0 << 0 << Qt::Key_3 << keypad << "3" << "3" << 1;
-    QTest::newRow("comma") << "12" << 2 << 0 << Qt::Key_Comma << none << "," << "12," << 3;
-    QTest::newRow("full stop becomes comma") << "12" << 2 << 0 << Qt::Key_Period << none << "." << "12," << 3;
-    QTest::newRow("keypad decimal key") << "12" << 2 << 0 << Qt::Key_Period << keypad << "." << "12," << 3;
-    QTest::newRow("comma as first character") << "" << 0 << 0 << Qt::Key_Comma << none << "," << "," << 1;
-    QTest::newRow("second comma") << "1,5" << 3 << 0 << Qt::Key_Comma << none << "," << "1,5," << 4;
-    QTest::newRow("Backspace before the caret") << "125" << 2 << 0 << Qt::Key_Backspace << none << bs << "15" << 1;
-    QTest::newRow("Backspace the selection") << "1234" << 1 << 2 << Qt::Key_Backspace << none << bs << "14" << 1;
-    QTest::newRow("Ctrl+H") << "125" << 3 << 0 << Qt::Key_H << Qt::KeyboardModifiers(Qt::ControlModifier) << bs
-                            << "12" << 2;
-    QTest::newRow("Backspace at the start") << "12" << 0 << 0 << Qt::Key_Backspace << none << bs << "12" << 0;
+    const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+    const struct {
+        const char* name;
+        const char* before;
+        int selectionStart;
+        int selectionLength;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        const char* after;
+        int caret;
+    } cases[] = {
+        {"digit at the caret", "12", 1, 0, Qt::Key_7, none, "7", "172", 2},
+        {"digit replaces the selection", "1234", 1, 2, Qt::Key_9, none, "9", "194", 2},
+        {"keypad digit", "", 0, 0, Qt::Key_3, keypad, "3", "3", 1},
+        {"comma", "12", 2, 0, Qt::Key_Comma, none, ",", "12,", 3},
+        {"full stop becomes comma", "12", 2, 0, Qt::Key_Period, none, ".", "12,", 3},
+        {"keypad decimal key", "12", 2, 0, Qt::Key_Period, keypad, ".", "12,", 3},
+        {"comma as first character", "", 0, 0, Qt::Key_Comma, none, ",", ",", 1},
+        {"second comma", "1,5", 3, 0, Qt::Key_Comma, none, ",", "1,5,", 4},
+        {"Backspace before the caret", "125", 2, 0, Qt::Key_Backspace, none, "\b", "15", 1},
+        {"Backspace the selection", "1234", 1, 2, Qt::Key_Backspace, none, "\b", "14", 1},
+        {"Ctrl+H", "125", 3, 0, Qt::Key_H, ctrl, "\b", "12", 2},
+        {"Backspace at the start", "12", 0, 0, Qt::Key_Backspace, none, "\b", "12", 0},
+    };
+    for (int field : {Stueck, Kaufkurs, aktKurs, Zukauf}) {
+        for (const auto& c : cases) {
+            QTest::addRow("%s, %s", kFieldNames[field], c.name)
+                << field << QString::fromLatin1(c.before) << c.selectionStart << c.selectionLength << c.key
+                << c.modifiers << QString::fromLatin1(c.text) << QString::fromLatin1(c.after) << c.caret;
+        }
+    }
 }
 
 // A key that changes the text runs exactly one recalculation; one that
 // leaves it as it was runs none.
 void KeyboardTest::editingKeys() {
+    QFETCH(int, field);
     QFETCH(QString, before);
     QFETCH(int, selectionStart);
     QFETCH(int, selectionLength);
@@ -136,7 +158,8 @@ void KeyboardTest::editingKeys() {
     QFETCH(QString, after);
     QFETCH(int, caret);
 
-    TEdit* edit = window_->form().Edit_BestandStueck;
+    TEdit* edit = window_->Edits()[field];
+    edit->setFocus(Qt::TabFocusReason);
     edit->setText(before);
     edit->setSelection(selectionStart, selectionLength);
     if (selectionLength == 0) edit->setCursorPosition(selectionStart);
@@ -155,6 +178,7 @@ void KeyboardTest::editingKeys() {
 }
 
 void KeyboardTest::inertKeysChangeNothing_data() {
+    QTest::addColumn<int>("field");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("text");
@@ -180,46 +204,60 @@ void KeyboardTest::inertKeysChangeNothing_data() {
         const char* prefix;
         Qt::KeyboardModifiers modifiers;
     } modifierSets[] = {{"", none}, {"Shift+", shift}, {"Ctrl+", ctrl}, {"Ctrl+Shift+", ctrl | shift}};
+    struct Key {
+        QByteArray name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    QList<Key> keys;
     for (const auto& m : modifierSets) {
         for (const auto& n : navigation) {
-            QTest::addRow("%s%s", m.prefix, n.name) << n.key << m.modifiers << QString::fromLatin1(n.text);
+            keys.append({QByteArray(m.prefix) + n.name, n.key, m.modifiers, QString::fromLatin1(n.text)});
         }
     }
 
     // Some keyboards send Delete without a character.
-    QTest::newRow("Delete, no character") << Qt::Key_Delete << none << "";
-    QTest::newRow("Shift+Delete, no character") << Qt::Key_Delete << shift << "";
-    QTest::newRow("Ctrl+C") << Qt::Key_C << ctrl << "\x03";
-    QTest::newRow("Ctrl+V") << Qt::Key_V << ctrl << "\x16";
-    QTest::newRow("Ctrl+X") << Qt::Key_X << ctrl << "\x18";
-    QTest::newRow("Ctrl+Z") << Qt::Key_Z << ctrl << "\x1a";
-    QTest::newRow("Ctrl+A") << Qt::Key_A << ctrl << "\x01";
-    QTest::newRow("Ctrl+Tab") << Qt::Key_Tab << ctrl << "\t";
-    QTest::newRow("Ctrl+Backspace") << Qt::Key_Backspace << ctrl << "";
-    QTest::newRow("Paste key") << Qt::Key_Paste << none << "";
-    QTest::newRow("Copy key") << Qt::Key_Copy << none << "";
-    QTest::newRow("Cut key") << Qt::Key_Cut << none << "";
-    QTest::newRow("Undo key") << Qt::Key_Undo << none << "";
-    QTest::newRow("Escape") << Qt::Key_Escape << none << "\x1b";
-    QTest::newRow("Alt+F4") << Qt::Key_F4 << alt << "";
-    QTest::newRow("F1") << Qt::Key_F1 << none << "";
-    QTest::newRow("letter a") << Qt::Key_A << none << "a";
-    QTest::newRow("letter E") << Qt::Key_E << shift << "E";
-    QTest::newRow("blank") << Qt::Key_Space << none << " ";
-    QTest::newRow("minus") << Qt::Key_Minus << none << "-";
-    QTest::newRow("plus") << Qt::Key_Plus << shift << "+";
-    QTest::newRow("umlaut") << Qt::Key_Adiaeresis << none << QStringLiteral("ä");
-    QTest::newRow("euro sign") << Qt::Key_E << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << QStringLiteral("€");
+    keys.append({"Delete, no character", Qt::Key_Delete, none, QString()});
+    keys.append({"Shift+Delete, no character", Qt::Key_Delete, shift, QString()});
+    keys.append({"Ctrl+C", Qt::Key_C, ctrl, QStringLiteral("\x03")});
+    keys.append({"Ctrl+V", Qt::Key_V, ctrl, QStringLiteral("\x16")});
+    keys.append({"Ctrl+X", Qt::Key_X, ctrl, QStringLiteral("\x18")});
+    keys.append({"Ctrl+Z", Qt::Key_Z, ctrl, QStringLiteral("\x1a")});
+    keys.append({"Ctrl+A", Qt::Key_A, ctrl, QStringLiteral("\x01")});
+    keys.append({"Ctrl+Tab", Qt::Key_Tab, ctrl, QStringLiteral("\t")});
+    keys.append({"Ctrl+Backspace", Qt::Key_Backspace, ctrl, QString()});
+    keys.append({"Paste key", Qt::Key_Paste, none, QString()});
+    keys.append({"Copy key", Qt::Key_Copy, none, QString()});
+    keys.append({"Cut key", Qt::Key_Cut, none, QString()});
+    keys.append({"Undo key", Qt::Key_Undo, none, QString()});
+    keys.append({"Escape", Qt::Key_Escape, none, QStringLiteral("\x1b")});
+    keys.append({"Alt+F4", Qt::Key_F4, alt, QString()});
+    keys.append({"F1", Qt::Key_F1, none, QString()});
+    keys.append({"letter a", Qt::Key_A, none, QStringLiteral("a")});
+    keys.append({"letter E", Qt::Key_E, shift, QStringLiteral("E")});
+    keys.append({"blank", Qt::Key_Space, none, QStringLiteral(" ")});
+    keys.append({"minus", Qt::Key_Minus, none, QStringLiteral("-")});
+    keys.append({"plus", Qt::Key_Plus, shift, QStringLiteral("+")});
+    keys.append({"umlaut", Qt::Key_Adiaeresis, none, QStringLiteral("ä")});
+    keys.append({"euro sign", Qt::Key_E, Qt::KeyboardModifiers(Qt::GroupSwitchModifier), QStringLiteral("€")});
+
+    for (int field : {Stueck, Kaufkurs, aktKurs, Zukauf}) {
+        for (const Key& k : keys) {
+            QTest::addRow("%s, %s", kFieldNames[field], k.name.constData()) << field << k.key << k.modifiers << k.text;
+        }
+    }
 }
 
 // Text, caret, selection and clipboard stay as they were, nothing is
 // recalculated and the window stays open.
 void KeyboardTest::inertKeysChangeNothing() {
+    QFETCH(int, field);
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, text);
 
-    TEdit* edit = window_->form().Edit_BestandKaufkurs;
+    TEdit* edit = window_->Edits()[field];
     edit->setFocus(Qt::TabFocusReason);
     window_->Type(QStringLiteral("1234"));  // typed, so that there is something to undo
     edit->setSelection(1, 2);               // "23" selected, caret after it

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Creating the main window: the reference holds the window while it is being
-// constructed, so code run by the construction finds it there, and is
-// emptied again when the construction fails. The first window created is the
-// main window, and its OnCreate runs once, after the construction.
+// Creating the main window: the first window created is the main window, its
+// OnCreate runs once, after the construction, and a failed construction
+// reaches the caller and leaves no main window behind.
 #include <QTest>
 
 #include "WidgetTestMain.h"
@@ -12,13 +11,12 @@
 
 namespace {
 
-// A window that records what it saw while being built, and fails on request.
+// A window that counts its OnCreate, and fails its construction on request.
 class ProbeForm : public TForm {
 public:
     explicit ProbeForm(QWidget* owner);
 
     static inline bool failConstruction = false;
-    static inline bool referenceHeldDuringConstruction = false;
     int onCreateCalls = 0;
     bool constructedAtOnCreate = false;
 
@@ -29,7 +27,6 @@ private:
 ProbeForm* Probe_Form = nullptr;
 
 ProbeForm::ProbeForm(QWidget* owner) : TForm(owner) {
-    referenceHeldDuringConstruction = Probe_Form == this;
     connect(this, &TForm::OnCreate, this, [this] {
         ++onCreateCalls;
         constructedAtOnCreate = constructed_;
@@ -47,8 +44,8 @@ private slots:
     void init();
     void cleanup();
 
-    void referenceHoldsTheWindowDuringConstruction();
-    void failedConstructionEmptiesTheReference();
+    void firstWindowIsTheMainWindowAndCreatedOnce();
+    void failedConstructionReachesTheCaller();
     void mainWindowIsCreatedHiddenWithItsHintHandler();
 
 private:
@@ -59,7 +56,6 @@ void StartupTest::init() {
     application_ = std::make_unique<TApplication>(*qApp);
     Probe_Form = nullptr;
     ProbeForm::failConstruction = false;
-    ProbeForm::referenceHeldDuringConstruction = false;
 }
 
 void StartupTest::cleanup() {
@@ -68,10 +64,9 @@ void StartupTest::cleanup() {
     Form_Tarvanel = nullptr;
 }
 
-void StartupTest::referenceHoldsTheWindowDuringConstruction() {
+void StartupTest::firstWindowIsTheMainWindowAndCreatedOnce() {
     Application->CreateForm(Probe_Form);
 
-    QVERIFY(ProbeForm::referenceHeldDuringConstruction);
     QVERIFY(Probe_Form != nullptr);
     QCOMPARE(Application->MainForm(), static_cast<TForm*>(Probe_Form));
     QCOMPARE(Probe_Form->onCreateCalls, 1);
@@ -85,7 +80,7 @@ void StartupTest::referenceHoldsTheWindowDuringConstruction() {
     QCOMPARE(Application->MainForm(), static_cast<TForm*>(first));
 }
 
-void StartupTest::failedConstructionEmptiesTheReference() {
+void StartupTest::failedConstructionReachesTheCaller() {
     ProbeForm::failConstruction = true;
 
     try {
@@ -95,7 +90,6 @@ void StartupTest::failedConstructionEmptiesTheReference() {
         QCOMPARE(QString::fromStdString(error.Message()), QStringLiteral("Fenster kann nicht erzeugt werden"));
     }
 
-    QVERIFY(ProbeForm::referenceHeldDuringConstruction);
     QCOMPARE(Probe_Form, nullptr);
     QCOMPARE(Application->MainForm(), nullptr);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Panel 0 of the status bar follows the pointer: the hint of the input or
 // result field under it, empty anywhere else. The same fields, and only
-// they, show their hint as a tooltip.
+// they, have a hint, each its own, and show it as a tooltip.
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -32,8 +32,7 @@ private slots:
     void panelFollowsThePointerWhenTheLoopFallsIdle();
     void movingWithinAFieldRaisesNoNewHint();
     void keyboardLeavesThePanelAlone();
-    void tooltips_data();
-    void tooltips();
+    void eachFieldShowsItsOwnHint();
     void longAndShortPartsOfAHint();
 
 private:
@@ -162,44 +161,47 @@ void StatusBarHintTest::AskForTooltip(QWidget* widget) {
     QApplication::sendEvent(widget, &event);
 }
 
-void StatusBarHintTest::tooltips_data() {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QString>("tooltip");  // empty for none
+// Every input and result field has a hint of its own, which the panel and
+// the tooltip show for it; no other control has one. Each tooltip is asked
+// for straight after that of Edit_BestandStueck, as when the pointer moves
+// on from it.
+void StatusBarHintTest::eachFieldShowsItsOwnHint() {
+    QWidget& form = window_->form();
+    QList<QWidget*> fields;
+    for (TEdit* edit : window_->Edits()) fields << edit;
+    for (TLabel* label : window_->Results()) fields << label;
+    QWidget* stueck = window_->form().Edit_BestandStueck;
+    // The pointer away from the window, so that no tooltip of Qt's own
+    // timing comes in between.
+    QCursor::setPos(form.mapToGlobal(QPoint(-60, -60)));
 
-    QTest::newRow("Edit_BestandStueck") << "Edit_BestandStueck" << kStueckHint;
-    QTest::newRow("Edit_BestandKaufkurs") << "Edit_BestandKaufkurs" << "Kaufkurs des Aktienbestandes";
-    QTest::newRow("Edit_aktKurs") << "Edit_aktKurs" << "aktueller Kaufkurs";
-    QTest::newRow("Edit_Zukauf") << "Edit_Zukauf" << "Anzahl der neu zu kaufenden Aktien";
-    QTest::newRow("Label_BestandAkteinwert") << "Label_BestandAkteinwert" << "Einkaufswert des Bestandes";
-    QTest::newRow("Label_aktWert") << "Label_aktWert" << "aktueller Stand des Bestandes";
-    QTest::newRow("Label_aktWertUnterschied") << "Label_aktWertUnterschied" << "aktueller Gewinn/Verlust in Prozent";
-    QTest::newRow("Label_aktWertKurs") << "Label_aktWertKurs" << "aktueller Gewinn/Verlust in Euro";
-    QTest::newRow("Label_ZukaufWert") << "Label_ZukaufWert" << "Zukaufwert der Aktien";
-    QTest::newRow("Label_AnzahlNachZukauf") << "Label_AnzahlNachZukauf" << "Anzahl der Aktien nach Neukauf";
-    QTest::newRow("Label_WertnachZukauf") << "Label_WertnachZukauf" << "Bestand nach Zukauf";
-    QTest::newRow("Label_BestNcachZukaufProzent") << "Label_BestNcachZukaufProzent" << "Gewinn/Verlust nach Zukauf";
-    QTest::newRow("Label_NeuDurchschnittkurs") << "Label_NeuDurchschnittkurs"
-                                               << "durchschittlicher Aktienkurs nach Zukauf";
-    for (const char* none : {"Label4", "Label14", "Label3", "Label8", "Label21", "Bevel2", "Bevel5", "Panel1", "Image1",
-                             "StatusBar1", "Form_Tarvanel"}) {
-        QTest::newRow(none) << none << "";
+    QStringList hints;
+    QList<QWidget*> controls = form.findChildren<QWidget*>();
+    controls << &form;
+    for (QWidget* control : controls) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))) continue;
+        const QString hint = control->property(kHintProperty).toString();
+        const bool isField = fields.contains(control);
+        QVERIFY2(hint.isEmpty() != isField, qPrintable(NameOf(control)));
+        if (isField) hints << hint;
+
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        AskForTooltip(stueck);
+        QCOMPARE(ShownTooltip(), kStueckHint);
+        AskForTooltip(control);
+        // Qt hides a tooltip after a short fade, well before the 2500 ms
+        // after which a tooltip hides by itself.
+        QTRY_VERIFY2_WITH_TIMEOUT(ShownTooltip() == ShortHintPart(hint), qPrintable(NameOf(control)), 1000);
     }
-}
+    QCOMPARE(hints.size(), fields.size());
+    hints.removeDuplicates();
+    QCOMPARE(hints.size(), fields.size());
 
-// Each asked for straight after the tooltip of Edit_BestandStueck, as when
-// the pointer moves on from it.
-void StatusBarHintTest::tooltips() {
-    QFETCH(QString, widget);
-    QFETCH(QString, tooltip);
-    QWidget* target = Widget(widget);
-    QVERIFY(target != nullptr);
-
-    AskForTooltip(window_->form().Edit_BestandStueck);
-    QCOMPARE(ShownTooltip(), kStueckHint);
-    AskForTooltip(target);
-    // Qt hides a tooltip after a short fade, well before the 2500 ms after
-    // which a tooltip hides by itself.
-    QTRY_COMPARE_WITH_TIMEOUT(ShownTooltip(), tooltip, 1000);
+    for (QWidget* field : fields) {
+        PointAt(field);
+        QCOMPARE(Panel0(), LongHintPart(field->property(kHintProperty).toString()));
+    }
 }
 
 // None of the window's hints has the form "short|long"; one given at run

@@ -7,11 +7,7 @@
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
-
-namespace {
-const QColor clGreen(0, 128, 0);
-const QColor clRed(255, 0, 0);
-}  // namespace
+#include "qt/Colours.h"
 
 class TypedExamplesTest : public QObject {
     Q_OBJECT
@@ -57,16 +53,16 @@ void TypedExamplesTest::typedExample_data() {
 
     QTest::newRow("loss: 100 at 10, now 8, buy 50")
         << QStringList{"100", "10", "8", "50"}
-        << QStringList{"1000", "800", "-20,00  ", "-200", "400", "150", "1200", "-14,29  ", "9,33    "} << clRed
-        << clRed;
+        << QStringList{"1000", "800", "-20,00  ", "-200", "400", "150", "1200", "-14,29  ", "9,33    "} << QColorOf(clRed)
+        << QColorOf(clRed);
     QTest::newRow("gain: 10 at 20, now 25, buy 10")
         << QStringList{"10", "20", "25", "10"}
-        << QStringList{"200", "250", "25,00   ", "50", "250", "20", "500", "11,11   ", "22,50   "} << clGreen
-        << clGreen;
+        << QStringList{"200", "250", "25,00   ", "50", "250", "20", "500", "11,11   ", "22,50   "} << QColorOf(clGreen)
+        << QColorOf(clGreen);
     QTest::newRow("decimals: 2,5 at 10,4, now 12,48, buy 0,5")
         << QStringList{"2,5", "10,4", "12,48", "0,5"}
-        << QStringList{"26", "31,2", "20,00   ", "5,2", "6,24", "3", "37,44", "16,13   ", "10,75   "} << clGreen
-        << clGreen;
+        << QStringList{"26", "31,2", "20,00   ", "5,2", "6,24", "3", "37,44", "16,13   ", "10,75   "} << QColorOf(clGreen)
+        << QColorOf(clGreen);
 }
 
 void TypedExamplesTest::typedExample() {
@@ -91,17 +87,17 @@ void TypedExamplesTest::typedExample() {
 void TypedExamplesTest::coloursFollowTheLatestRun() {
     TForm_Tarvanel& form = window_->form();
     TypeInputs({"100", "10", "8"});
-    QCOMPARE(ColourOf(form.Label_aktWertKurs), clRed);
+    QCOMPARE(ColourOf(form.Label_aktWertKurs), QColorOf(clRed));
 
     window_->Press(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     QCOMPARE(form.Label_aktWertKurs->text(), QString());
-    QCOMPARE(ColourOf(form.Label_aktWertUnterschied), clRed);
-    QCOMPARE(ColourOf(form.Label_aktWertKurs), clRed);
+    QCOMPARE(ColourOf(form.Label_aktWertUnterschied), QColorOf(clRed));
+    QCOMPARE(ColourOf(form.Label_aktWertKurs), QColorOf(clRed));
 
     window_->Type(QStringLiteral("12"));
     QCOMPARE(form.Label_aktWertKurs->text(), QStringLiteral("200"));
-    QCOMPARE(ColourOf(form.Label_aktWertUnterschied), clGreen);
-    QCOMPARE(ColourOf(form.Label_aktWertKurs), clGreen);
+    QCOMPARE(ColourOf(form.Label_aktWertUnterschied), QColorOf(clGreen));
+    QCOMPARE(ColourOf(form.Label_aktWertKurs), QColorOf(clGreen));
 }
 
 DIZI_WIDGET_TEST_MAIN(TypedExamplesTest)

@@ -8,7 +8,17 @@
 
 namespace {
 const QString kMark = QStringLiteral("#mark#");
+
+QtMessageHandler previousHandler = nullptr;
+QStringList* bindingFailures = nullptr;
+
+void NoteBindingFailure(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (bindingFailures != nullptr && message.startsWith(QLatin1String("QObject::connect"))) {
+        bindingFailures->append(message);
+    }
+    previousHandler(type, context, message);
 }
+}  // namespace
 
 WindowFixture::WindowFixture(ErrorDisplay display) : application_(std::make_unique<TApplication>(*qApp)) {
     Application->Initialize();
@@ -17,15 +27,30 @@ WindowFixture::WindowFixture(ErrorDisplay display) : application_(std::make_uniq
         Application->SetErrorDisplay(
             [this](const QString& caption, const QString& message) { errors.append({caption, message}); });
     }
+    // The form description binds the handlers by name, and Qt reports one it
+    // cannot bind only as a warning, after which that field has no handler:
+    // such a warning fails the test that builds the window.
+    QStringList failures;
+    bindingFailures = &failures;
+    previousHandler = qInstallMessageHandler(NoteBindingFailure);
     Application->CreateForm(Form_Tarvanel);
+    form_ = Form_Tarvanel;
+    qInstallMessageHandler(previousHandler);
+    bindingFailures = nullptr;
+    if (!failures.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("a handler is not bound: ") + failures.join(QLatin1Char(' '))),
+                     __FILE__, __LINE__);
+    }
 }
 
 WindowFixture::~WindowFixture() {
     QToolTip::hideText();
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    // The application object owns the main window and deletes it.
+    // The application object owns the main window and deletes it. A fixture
+    // that replaces this one (as when a failed init() skipped cleanup()) has
+    // its own window there already.
     application_.reset();
-    Form_Tarvanel = nullptr;
+    if (Form_Tarvanel == form_) Form_Tarvanel = nullptr;
 }
 
 bool WindowFixture::Show() {

@@ -27,6 +27,8 @@ enum class ErrorDisplay {
 
 class WindowFixture {
 public:
+    // Call inside a test function or its init(); a handler that the form
+    // description cannot bind fails that test.
     explicit WindowFixture(ErrorDisplay display = ErrorDisplay::Captured);
     ~WindowFixture();
     WindowFixture(const WindowFixture&) = delete;
@@ -36,7 +38,7 @@ public:
     // False if the window never became active.
     [[nodiscard]] bool Show();
 
-    TForm_Tarvanel& form() const { return *Form_Tarvanel; }
+    TForm_Tarvanel& form() const { return *form_; }
 
     // The four input fields in tab order, and the nine result fields in the
     // order of ResultCaptions().
@@ -60,6 +62,7 @@ public:
 
 private:
     std::unique_ptr<TApplication> application_;
+    TForm_Tarvanel* form_ = nullptr;  // owned by application_
 };
 
 // The object name of a widget, for messages of failed comparisons.

@@ -127,7 +127,10 @@ Digits DeriveDigits(long double x, int precision, long decimals) {
             long i = wanted - 1;
             while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
             if (i < 0) {
-                digits = "1";
+                // All nines carried over: one digit, one place up. (Built
+                // with assign, not from a literal: GCC 12 at -O3 sees a false
+                // overlap in the literal's copy, -Wrestrict.)
+                digits.assign(1, '1');
                 ++exponent;
             } else {
                 ++digits[static_cast<std::size_t>(i)];
@@ -350,7 +353,7 @@ std::string FormatFixed(long double x, int width, int decimals, char separator) 
     const Digits d = DeriveDigits(x, 18, decimals);
     std::string text;
     if (d.digits.empty()) {
-        text = "0";
+        text += '0';
         text += separator;
         text.append(static_cast<std::size_t>(decimals), '0');
     } else if (d.exponent > 18) {

@@ -9,15 +9,13 @@
 #include <string>
 
 #include "calc/Errors.h"
+#include "SeparatorGuard.h"
 #include "calc/NumberText.h"
 
 namespace {
 
 class HostileInput : public ::testing::Test {
 protected:
-    HostileInput() : saved_(DecimalSeparator()) { SetDecimalSeparator(','); }
-    ~HostileInput() override { SetDecimalSeparator(saved_); }
-
     // Converts or fails as the text promises; returns whether it converted.
     static bool ConvertsOrQuotesTheWholeText(const std::string& text) {
         try {
@@ -31,7 +29,7 @@ protected:
     }
 
 private:
-    char saved_;
+    SeparatorGuard comma_{','};
 };
 
 TEST_F(HostileInput, AnyBytesOfAnyLengthConvertOrQuoteTheText) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SeparatorGuard.h"
 #include "calc/Errors.h"
 #include "calc/FieldRecord.h"
 #include "calc/NumberText.h"
@@ -125,12 +126,7 @@ std::string Describe(const Inputs& in) {
 }
 
 class Recalculation : public ::testing::Test {
-protected:
-    Recalculation() : saved_(DecimalSeparator()) { SetDecimalSeparator(','); }
-    ~Recalculation() override { SetDecimalSeparator(saved_); }
-
-private:
-    char saved_;
+    SeparatorGuard comma_{','};
 };
 
 const std::string kNotANumber = "' ist kein gültiger Gleitkommawert";

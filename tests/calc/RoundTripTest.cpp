@@ -22,6 +22,7 @@
 
 #include "ExactNumberModel.h"
 #include "RandomNumbers.h"
+#include "SeparatorGuard.h"
 #include "calc/Errors.h"
 #include "calc/NumberText.h"
 
@@ -31,12 +32,7 @@ constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 constexpr int kBias = model::kExponentBias;
 
 class RoundTrip : public ::testing::Test {
-protected:
-    RoundTrip() : saved_(DecimalSeparator()) { SetDecimalSeparator(','); }
-    ~RoundTrip() override { SetDecimalSeparator(saved_); }
-
-private:
-    char saved_;
+    SeparatorGuard comma_{','};
 };
 
 // Whether the estimate D = floor(e * 19728 / 65536) + 1 is too high for 2^e,

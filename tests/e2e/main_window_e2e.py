@@ -426,8 +426,9 @@ def main(argv):
     binary = os.path.abspath(argv[1])
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
     if missing:
-        print(f"FAIL: missing {', '.join(missing)}; run scripts/install-deps.sh test", file=sys.stderr)
-        return 1
+        # No fault of the program: CTest's skip code, naming the tools.
+        print(f"SKIP: {', '.join(missing)} not installed (scripts/install-deps.sh test installs them)")
+        return 77
     if not os.access(binary, os.X_OK):
         print(f"FAIL: {binary} is not an executable", file=sys.stderr)
         return 1
