@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/Form.h"
 
+#include "qt/DesignPalette.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -9,7 +11,11 @@
 
 TForm::TForm(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    // Every control inherits the light face the fixed result colours need;
+    // the error box, a window of its own, follows the desktop's theme.
+    setPalette(DesignPalette());
+}
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

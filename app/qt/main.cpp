@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: MIT
 // Start-up: application, title, main window, event loop. The exit code is 0
-// on every orderly end, also after an error at start-up.
+// on every orderly end, also after an error at start-up and when the session
+// ends the program; it is kNoDisplayExitCode only where no display opens.
+#include "qt/DisplayPlatform.h"
 #include "qt/FontconfigWarmUp.h"
 #include "qt/Resources.h"
 #include "Unit_Tarvanel.h"
 #include "calc/Errors.h"
 #include "qt/Application.h"
 #include "qt/GuardedQApplication.h"
+#include "qt/TerminationSignals.h"
 
 int main(int argc, char* argv[]) {
+    if (!ChooseDisplayPlatform()) return kNoDisplayExitCode;
     FontconfigWarmUp fontconfig;
+    EndCleanlyIfNoDisplayOpens();
     GuardedQApplication qt(argc, argv);
+    DisplayOpened();
     QGuiApplication::setDesktopFileName(QStringLiteral(DIZI_DESKTOP_FILE_NAME));
     LoadProgramResources();
     TApplication application(qt);
+    const TerminationSignals termination(CloseWindowsAsTheUserWould);
     try {
         Application->Initialize();
         Application->Title = QStringLiteral("Dizidozivuzude");

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Which window system the program talks to, decided before Qt starts, and a
+// clear end where there is none.
+//
+// On a Wayland session with XWayland (DISPLAY set beside WAYLAND_DISPLAY)
+// the program runs as an X11 client: Wayland lets no window place itself
+// or refuse to be maximised, and X11 gives the fixed frame, the centring and
+// an error box over the window. Natively on Wayland only where XWayland is
+// missing. A platform that the user names in QT_QPA_PLATFORM always wins.
+//
+// Without any display Qt would abort with a core dump and advice to
+// reinstall; instead the program says in one line what is missing and ends
+// with kNoDisplayExitCode.
+#pragma once
+
+inline constexpr int kNoDisplayExitCode = 1;
+
+// Sets QT_QPA_PLATFORM for Qt where the user has not. Returns false, after
+// printing the line, where neither DISPLAY nor WAYLAND_DISPLAY is set and
+// the user has named no platform.
+bool ChooseDisplayPlatform();
+
+// Brackets the construction of the QApplication: a platform plug-in that
+// cannot open its display ends the program with the same line and
+// kNoDisplayExitCode instead of an abort.
+void EndCleanlyIfNoDisplayOpens();
+void DisplayOpened();
