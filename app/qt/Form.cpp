@@ -2,6 +2,7 @@
 #include "qt/Form.h"
 
 #include "qt/DesignPalette.h"
+#include "qt/NeverMaximised.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,6 +22,7 @@ void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;  // restored from minimised: no OnShow
     emit OnShow(this);
+    KeepFromMaximising(this);
     // The show event arrives before the window is mapped, so the first
     // placement is never seen at another spot.
     if (!placed_) {
