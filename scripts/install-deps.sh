@@ -29,6 +29,8 @@ headless_packages=("${run_packages[@]}" xvfb xauth x11vnc openbox)
 # by Debian's validators, the .deb (CPack needs dpkg-shlibdeps and file) and
 # lintian on it, and the headless run (x11vnc, ss from iproute2).
 test_packages+=(desktop-file-utils appstream dpkg-dev file lintian x11vnc iproute2)
+# The headless session's VNC password check: DES from OpenSSL's tool.
+test_packages+=(openssl)
 # The Wayland session test: Weston (inside Xvfb) with XWayland.
 test_packages+=(weston xwayland)
 # scripts/leak-check.sh: the program under Valgrind's Memcheck on Xvfb.
