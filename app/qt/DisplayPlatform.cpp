@@ -3,8 +3,10 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +22,15 @@ void PrintNoDisplay() {
 }
 
 QtMessageHandler previousHandler = nullptr;
+std::atomic<bool> loopRuns{false};
+
+void EndWithZeroIfTheLoopRuns() {
+    if (!loopRuns) return;
+    // The window and the display are gone; nothing is left to tear down
+    // that matters, and Qt's own clean-up would talk to a dead connection.
+    std::fflush(nullptr);
+    ::_exit(0);
+}
 
 void HandleStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
@@ -55,3 +66,10 @@ bool ChooseDisplayPlatform() {
 void EndCleanlyIfNoDisplayOpens() { previousHandler = qInstallMessageHandler(HandleStartMessage); }
 
 void DisplayOpened() { qInstallMessageHandler(previousHandler); }
+
+DisplayLossEndsCleanly::DisplayLossEndsCleanly() {
+    static const bool registered = std::atexit(EndWithZeroIfTheLoopRuns) == 0;
+    loopRuns = registered;
+}
+
+DisplayLossEndsCleanly::~DisplayLossEndsCleanly() { loopRuns = false; }

@@ -25,3 +25,17 @@ bool ChooseDisplayPlatform();
 // kNoDisplayExitCode instead of an abort.
 void EndCleanlyIfNoDisplayOpens();
 void DisplayOpened();
+
+// While one of these lives (around the event loop), losing the display ends
+// the program with exit code 0. Qt's X11 platform calls exit(1) when the X
+// server goes away, as it does at log-off; for this program that is the end
+// of its session like a close, with nothing to save. The exit is allowed
+// to go ahead, only its code becomes 0. The program itself never calls
+// exit(), so an exit while the loop runs can only be that one.
+class DisplayLossEndsCleanly {
+public:
+    DisplayLossEndsCleanly();
+    ~DisplayLossEndsCleanly();
+    DisplayLossEndsCleanly(const DisplayLossEndsCleanly&) = delete;
+    DisplayLossEndsCleanly& operator=(const DisplayLossEndsCleanly&) = delete;
+};

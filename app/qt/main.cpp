@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Start-up: application, title, main window, event loop. The exit code is 0
 // on every orderly end, also after an error at start-up and when the session
-// ends the program; it is kNoDisplayExitCode only where no display opens.
+// ends the program or its display goes away; it is kNoDisplayExitCode only
+// where no display opens.
 #include "qt/DisplayPlatform.h"
 #include "qt/FontconfigWarmUp.h"
 #include "qt/Resources.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
         Application->Title = QStringLiteral("Dizidozivuzude");
         fontconfig.Wait();
         Application->CreateForm(Form_Tarvanel);
+        const DisplayLossEndsCleanly displayLoss;
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

@@ -9,6 +9,8 @@
     with an abort and a core dump.
   * SIGTERM (log-off, shutdown) and SIGHUP (its terminal gone) close the
     window the orderly way, also while the error box is open: exit code 0.
+  * The X server going away (the end of a log-in session) ends it with
+    exit code 0 too.
 
 Runs on a private Xvfb with Openbox, as main_window_e2e.py does, whose
 session helpers it uses.
@@ -88,6 +90,22 @@ def check_signal_ends_cleanly(binary, signum, with_error_box):
         session.close()
 
 
+def check_display_loss_ends_cleanly(binary):
+    session = start_session(binary)
+    try:
+        xvfb = session.processes[0]
+        xvfb.terminate()
+        xvfb.wait(timeout=5)
+        try:
+            code = session.app.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program still runs 5 s after its X server ended")
+        check(code == 0, f"after the X server ended: exit code {code}, expected 0: "
+                         f"{session.log_of(os.path.basename(binary))}")
+    finally:
+        session.close()
+
+
 def main(argv):
     if len(argv) != 2:
         print(f"usage: {argv[0]} PATH/TO/dizidozivuzude", file=sys.stderr)
@@ -105,10 +123,12 @@ def main(argv):
         for signum, with_box in ((signal.SIGTERM, False), (signal.SIGHUP, False), (signal.SIGTERM, True)):
             step = f"ending with {signal.Signals(signum).name}"
             check_signal_ends_cleanly(binary, signum, with_box)
+        step = "losing the X server"
+        check_display_loss_ends_cleanly(binary)
     except Failure as failure:
         print(f"FAIL while {step}: {failure}", file=sys.stderr)
         return 1
-    print("PASS: no display, SIGTERM, SIGHUP, SIGTERM over the error box")
+    print("PASS: no display, SIGTERM, SIGHUP, SIGTERM over the error box, X server gone")
     return 0
 
 
