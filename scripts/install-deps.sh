@@ -31,8 +31,9 @@ headless_packages=("${run_packages[@]}" xvfb xauth x11vnc openbox)
 test_packages+=(desktop-file-utils appstream dpkg-dev file lintian x11vnc iproute2)
 # The headless session's VNC password check: DES from OpenSSL's tool.
 test_packages+=(openssl)
-# The Wayland session test: Weston (inside Xvfb) with XWayland.
-test_packages+=(weston xwayland)
+# The Wayland session test: Weston (inside Xvfb) with XWayland. The dark
+# theme test: Qt's gtk3 platform theme, with GTK's own dark Adwaita.
+test_packages+=(weston xwayland qt6-gtk-platformtheme)
 # scripts/leak-check.sh: the program under Valgrind's Memcheck on Xvfb.
 test_packages+=(valgrind)
 # The accessibility test turns Qt's accessibility on through its platform

@@ -12,6 +12,7 @@
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
+#include "qt/DesignPalette.h"
 
 namespace {
 
@@ -90,34 +91,53 @@ QMap<QString, double> MeasureWindow() {
     return contrasts;
 }
 
+QMap<QString, double> MeasureUnder(const QPalette& palette) {
+    const QPalette original = QApplication::palette();
+    QApplication::setPalette(palette);
+    QMap<QString, double> contrasts = MeasureWindow();
+    QApplication::setPalette(original);
+    return contrasts;
+}
+
 }  // namespace
 
 class DarkThemeContrastTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyTextKeepsItsLightDesktopContrast_data();
     void everyTextKeepsItsLightDesktopContrast();
 };
 
-void DarkThemeContrastTest::everyTextKeepsItsLightDesktopContrast() {
-    const QMap<QString, double> light = MeasureWindow();
-    QVERIFY(!light.isEmpty());
+void DarkThemeContrastTest::everyTextKeepsItsLightDesktopContrast_data() {
+    QTest::addColumn<QPalette>("desktop");
+    // What the platform theme gives (run under a dark gtk3 theme on X11 too),
+    // and a dark palette given to the application, as a theme would.
+    QTest::newRow("the desktop's palette") << QApplication::palette();
+    QTest::newRow("a dark palette") << DarkPalette();
+}
 
-    const QPalette original = QApplication::palette();
-    QApplication::setPalette(DarkPalette());
-    const QMap<QString, double> dark = MeasureWindow();
-    QApplication::setPalette(original);
-    QCOMPARE(dark.keys(), light.keys());
+void DarkThemeContrastTest::everyTextKeepsItsLightDesktopContrast() {
+    QFETCH(const QPalette, desktop);
+    if (qEnvironmentVariableIsSet("DIZI_EXPECT_DARK_THEME") && QTest::currentDataTag() == QLatin1String("the desktop's palette") &&
+        desktop.color(QPalette::Window).lightness() >= 128) {
+        QSKIP("the platform theme gave no dark palette (qt6-gtk-platformtheme missing?)");
+    }
+    // The light desktop the colours were chosen for: Qt's light palette.
+    const QMap<QString, double> light = MeasureUnder(DesignPalette());
+    const QMap<QString, double> measured = MeasureUnder(desktop);
+    QVERIFY(!light.isEmpty());
+    QCOMPARE(measured.keys(), light.keys());
 
     QStringList failures;
     for (const QString& name : light.keys()) {
-        qInfo("%s: %.2f:1 light, %.2f:1 dark", qPrintable(name), light[name], dark[name]);
-        // Below 3:1 the text would be unreadable however it compares.
-        if (light[name] < 3.0) failures << QStringLiteral("%1 shows no text").arg(name);
-        if (dark[name] < light[name] - 0.05) {
-            failures << QStringLiteral("%1: %2:1 under a dark theme, %3:1 under a light one")
+        qInfo("%s: %.2f:1 on a light desktop, %.2f:1 here", qPrintable(name), light[name], measured[name]);
+        // Below 3:1 the text would hardly be readable even there.
+        if (light[name] < 3.0) failures << QStringLiteral("%1: %2:1 on a light desktop").arg(name).arg(light[name], 0, 'f', 2);
+        if (measured[name] < light[name] - 0.05) {
+            failures << QStringLiteral("%1: %2:1 here, %3:1 on a light desktop")
                             .arg(name)
-                            .arg(dark[name], 0, 'f', 2)
+                            .arg(measured[name], 0, 'f', 2)
                             .arg(light[name], 0, 'f', 2);
         }
     }
