@@ -2,9 +2,8 @@
 #include "qt/NeverMaximised.h"
 
 #include <QGuiApplication>
-#include <QPointer>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <optional>
 #include <utility>
@@ -13,11 +12,12 @@ namespace {
 constexpr const char* kGuarded = "diziNeverMaximised";
 constexpr Qt::WindowStates kTakesCompositorsSize = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Lifts the window's size limits as soon as a maximise is requested, asks
-// the compositor for the normal state once it has applied the maximised one
-// (Qt sends a state change only against the state last applied), and sets
-// the limits again once the window is back in its normal state, which in
-// that state may take its own size.
+// Asks for the normal state once the window system has applied a maximised
+// one (on Wayland, Qt sends a state change only against the state last
+// applied, so not earlier), and takes the window's own size back after a
+// resize beyond its limits. On Wayland it also lifts the size limits as
+// soon as a maximise is requested, and sets them again once the window is
+// back in its normal state, which in that state may take its own size.
 class MaximiseUndoer final : public QObject {
 public:
     explicit MaximiseUndoer(QWidget* window) : QObject(window), window_(window) {

@@ -264,9 +264,11 @@ def run_case(binary, what, xwayland, extra, expect_x11):
                        lambda: session.program_alive() or changed_area(before, Screen(session)), timeout=10)
         check(box[2] > 150 and box[3] > 60, f"{what}: the error box is only {box[2]} x {box[3]}")
         maximise_by_title(session, box[0], box[1], box[2], native=not expect_x11)
-        again = changed_area(before, still_screen(session))
-        check(again is not None and again[2] < OUTPUT[0] - 50,
-              f"{what}: the error box is gone or maximised after the maximise path: {again}")
+        def box_at_its_size():
+            session.program_alive()
+            area = changed_area(before, still_screen(session))
+            return area is not None and area[2] < OUTPUT[0] - 50 and area[3] < OUTPUT[1] - 100
+        wait_for(f"{what}: the error box back at its size after the maximise path", box_at_its_size)
 
         # The box has the keyboard; Return is its OK. The failed conversion
         # is the first one, so no result shows; Backspace makes it 1,5.
