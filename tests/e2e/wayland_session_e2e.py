@@ -15,7 +15,8 @@ For each case the window must come up at its size, take the worked example
 blue), survive the maximise path (Qt's own maximise button on native
 Wayland, a double click on the title through XWayland) and come back to its
 size with its results, show the error box for "1,5,", survive the same on
-the box, and after OK and Backspace show the results again. The window is
+the box, and after OK and Backspace at the end of "1,5," show the results
+again. The window is
 found on the screen by its sky-blue header.
 
 Exit code 77 (skipped) where Weston is not installed.
@@ -202,8 +203,9 @@ def maximise_by_title(session, frame_left, frame_top, frame_width, native):
 
 
 def start_weston(session, xwayland):
-    argv = ["weston", "--backend=x11-backend.so", f"--socket={SOCKET}", f"--width={OUTPUT[0]}",
-            f"--height={OUTPUT[1]}", "--idle-time=0", "--no-config"]
+    # Pixman draws on the CPU: no GL driver needed on a machine without one.
+    argv = ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={SOCKET}",
+            f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}", "--idle-time=0", "--no-config"]
     if xwayland:
         argv.append("--xwayland")
     weston = session.spawn(argv, env=session.env)
@@ -278,6 +280,10 @@ def run_case(binary, what, xwayland, extra, expect_x11):
         wait_for(f"{what}: the error box to close",
                  lambda: session.program_alive() or changed_area(before, Screen(session)) is None)
         left, top = wait_for_results(session, f"{what}: after the error box", all_results_empty())
+        # Whether the compositor gives the keyboard back to the window after
+        # the box is its own choice (Weston does not always): a click behind
+        # the text puts the caret at its end.
+        xdo(session, "mousemove", str(left + 58), str(top + 96), "click", "1", "mousemove", "999", "700")
         xdo(session, "key", "BackSpace")
         wait_for_results(session, f"{what}: after Backspace", worked_example_colours())
         session.program_alive()
