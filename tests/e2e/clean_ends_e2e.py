@@ -18,6 +18,7 @@ session helpers it uses.
 
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -25,7 +26,6 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from main_window_e2e import (CAPTION_PREFIX, ERROR_BOX_CAPTION, TOOLS, Failure, Session,  # noqa: E402
                              activate, check, press, type_text, wait_for, windows_named)
-import shutil  # noqa: E402
 
 NO_DISPLAY_EXIT_CODE = 1
 
