@@ -23,6 +23,8 @@ import signal
 import subprocess
 import sys
 
+# The shared helpers, imported without leaving compiled files in the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from main_window_e2e import (CAPTION_PREFIX, ERROR_BOX_CAPTION, TOOLS, Failure, Session,  # noqa: E402
                              activate, check, press, type_text, wait_for, windows_named)

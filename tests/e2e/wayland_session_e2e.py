@@ -30,6 +30,8 @@ import subprocess
 import sys
 import time
 
+# The shared helpers, imported without leaving compiled files in the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from main_window_e2e import (Failure, Session, all_results_empty, check, ink_problems,  # noqa: E402
                              wait_for, worked_example_colours)
