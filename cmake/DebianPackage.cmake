@@ -58,5 +58,8 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # (which libqt6gui6 only recommends) the program cannot open a window.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt's German texts for the context menu (English without them), and Qt's
+# Wayland platform, used only on a Wayland session without XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 
 include(CPack)

@@ -11,6 +11,9 @@ set -euo pipefail
 
 run_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
               fonts-liberation fonts-dejavu-core)
+# Qt's own German texts (the input fields' context menu), and Qt's Wayland
+# platform for a Wayland session without XWayland.
+run_packages+=(qt6-translations-l10n qt6-wayland)
 # The end-to-end test and scripts/screenshots.sh drive the program on Xvfb
 # under Openbox; xrdb (x11-xserver-utils) sets the resolution Qt reads.
 test_packages=("${run_packages[@]}" googletest libgtest-dev libgmp-dev python3
@@ -26,6 +29,11 @@ headless_packages=("${run_packages[@]}" xvfb xauth x11vnc openbox)
 # by Debian's validators, the .deb (CPack needs dpkg-shlibdeps and file) and
 # lintian on it, and the headless run (x11vnc, ss from iproute2).
 test_packages+=(desktop-file-utils appstream dpkg-dev file lintian x11vnc iproute2)
+# The headless session's VNC password check: DES from OpenSSL's tool.
+test_packages+=(openssl)
+# The Wayland session test: Weston (inside Xvfb) with XWayland. The dark
+# theme test: Qt's gtk3 platform theme, with GTK's own dark Adwaita.
+test_packages+=(weston xwayland qt6-gtk-platformtheme)
 # scripts/leak-check.sh: the program under Valgrind's Memcheck on Xvfb.
 test_packages+=(valgrind)
 # The accessibility test turns Qt's accessibility on through its platform

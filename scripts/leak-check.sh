@@ -119,9 +119,11 @@ Xvfb -displayfd 5 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 5>"$work/
 pids+=($!)
 await 10 "Xvfb to report its display" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
-# German settings, nothing of the caller's desktop.
-unset XAUTHORITY LANGUAGE ${!LC_*} ${!QT_*} ${!XDG_*}
-export LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" \
+# German settings, nothing of the caller's desktop; Qt's own texts in
+# English (LANGUAGE), so the context menu's mnemonics below are the same
+# whether Qt's German translations are installed or not.
+unset XAUTHORITY ${!LC_*} ${!QT_*} ${!XDG_*}
+export LANG=de_DE.UTF-8 LANGUAGE=en QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" \
   XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 chmod 700 "$work"
 
@@ -192,8 +194,8 @@ close_error_box
 
 # Right click at a field's centre (client coordinates from the form
 # description), then the menu entry with the given mnemonic. The right click
-# gives the field the focus and selects its whole text. The program loads no
-# translations, so the menu is Qt's own English one: C copies, P pastes.
+# gives the field the focus and selects its whole text. Qt's texts are
+# English here (LANGUAGE=en above): C copies, P pastes.
 menu_command() {
   local x=$1 y=$2 mnemonic=$3 before
   before=$(visible_windows)

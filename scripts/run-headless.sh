@@ -6,9 +6,12 @@
 #
 # The program draws on a virtual X display (Xvfb) and x11vnc exports that
 # display on 127.0.0.1 and nowhere else: no IPv6, no other interface, no X11
-# over TCP; Openbox manages the window. The script prints one line that says
-# how to connect and keeps running until it is interrupted (Ctrl+C) or the
-# program ends; then it takes the servers down.
+# over TCP; Openbox manages the window. Only the user who started it can
+# connect: every start makes a random one-time VNC password, kept in a file
+# that only this user can read and never on a command line (which `ps`
+# shows to everyone). The script prints one line that says how to connect,
+# with that password, and keeps running until it is interrupted (Ctrl+C) or
+# the program ends; then it takes the servers down and removes the password.
 #
 # Why not Qt's own VNC platform (-platform vnc): it always listens on every
 # address of the machine (QTcpServer::listen(QHostAddress::Any)) and has no
@@ -25,6 +28,7 @@ set -euo pipefail
 first_port=${DIZI_VNC_PORT:-5900}
 geometry=${DIZI_VNC_GEOMETRY:-1024x768}
 
+umask 077  # the password, the X cookie and the logs are this user's alone
 work=$(mktemp -d "${TMPDIR:-/tmp}/dizi-headless.XXXXXX")
 # Each server runs in a session of its own (setsid): Ctrl+C reaches only this
 # script, which then ends them in order, the program first and the X server
@@ -86,10 +90,18 @@ if ! await_ready "${pids[-1]}" grep -q '^[0-9]' "$work/xvfb.out"; then
   exit 1
 fi
 
+# Any account on this machine can reach 127.0.0.1, so the port alone is not
+# private. VNC reads at most 8 characters of a password; 8 random letters
+# and digits, new on every start, with x11vnc reading them from the file.
+# (head reads a fixed amount, so no pipe closes early under pipefail.)
+random=$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')
+password=${random:0:8}
+printf '%s\n' "$password" >"$work/vnc-password"
+
 # -localhost binds 127.0.0.1 only, -noipv6 keeps it off ::1 and every IPv6
-# address. No password: the port is reachable from this machine only.
+# address.
 setsid x11vnc -display ":$display" -auth "$XAUTHORITY" -localhost -listen 127.0.0.1 \
-  -noipv6 -autoport "$first_port" -forever -shared -nopw -quiet \
+  -noipv6 -autoport "$first_port" -forever -shared -passwdfile "$work/vnc-password" -quiet \
   -desktop Dizidozivuzude >"$work/x11vnc.out" 2>"$work/x11vnc.log" &
 pids+=($!)
 if ! await_ready "${pids[-1]}" grep -q '^PORT=' "$work/x11vnc.out"; then
@@ -116,7 +128,7 @@ DISPLAY=":$display" QT_QPA_PLATFORM=xcb setsid "$@" &
 program=$!
 pids+=("$program")
 
-echo "$(basename "$1") runs on a virtual display: connect a VNC viewer on this machine to 127.0.0.1:$port (from another machine first tunnel it: ssh -L $port:127.0.0.1:$port USER@THIS-HOST); stop with Ctrl+C."
+echo "$(basename "$1") runs on a virtual display: connect a VNC viewer on this machine to 127.0.0.1:$port with the one-time password $password (also in $work/vnc-password; from another machine first tunnel it: ssh -L $port:127.0.0.1:$port USER@THIS-HOST); stop with Ctrl+C."
 
 # Until the program ends or one of the servers fails.
 status=0

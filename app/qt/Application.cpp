@@ -14,6 +14,7 @@
 #include "qt/ErrorBox.h"
 #include "qt/Form.h"
 #include "qt/Hints.h"
+#include "qt/QtTranslations.h"
 #include "qt/TooltipTimingStyle.h"
 
 TApplication* Application = nullptr;
@@ -36,6 +37,8 @@ void TApplication::Initialize() {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("DejaVu Sans")});
     QApplication::setStyle(new TooltipTimingStyle());
+    // A German program under a German locale: Qt's own texts in German too.
+    LoadQtTranslations();
 
     ReadDecimalSeparator();
     qt_.installEventFilter(this);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/ErrorBox.h"
 
+#include "qt/NeverMaximised.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
@@ -219,6 +221,8 @@ void ShowErrorBox(QWidget* owner, const QString& caption, const QString& message
     ok->setIcon(QIcon());  // a plain OK, as on every classic message box
     ok->setFocus();
 
+    box.winId();  // the platform window, which the guard watches
+    KeepFromMaximising(&box);
     box.exec();
 
     // The field the user was typing in gets the focus back, caret and

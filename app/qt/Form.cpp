@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "qt/Form.h"
 
+#include "qt/DesignPalette.h"
+#include "qt/NeverMaximised.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -19,12 +22,17 @@ constexpr int kFrameSettleMs = 500;
 
 TForm::TForm(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    // Every control inherits the light face the fixed result colours need;
+    // the error box, a window of its own, follows the desktop's theme.
+    setPalette(DesignPalette());
+}
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;  // restored from minimised: no OnShow
     emit OnShow(this);
+    KeepFromMaximising(this);
     // The show event arrives before the window is mapped, so the first
     // placement is never seen at another spot.
     if (!placed_) {

@@ -33,6 +33,8 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ ", $depends," == *", $package ("* ]] || fail "Depends lacks a versioned $package: $depends"
 done
 [[ ", $depends," == *", qt6-qpa-plugins,"* ]] || fail "Depends lacks qt6-qpa-plugins: $depends"
+# Qt's German texts and its Wayland platform: the program works without them.
+[ "$(field Recommends)" = "qt6-translations-l10n, qt6-wayland" ] || fail "Recommends: $(field Recommends)"
 
 if ! diff -u <(sed "s|@ID@|$id|g; s|^|usr/|" "$expected" | sort) \
              <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort); then
