@@ -24,7 +24,12 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string RejectionMessage(std::string_view text) {
-    return "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
+    // Appended in order: a literal put before a string makes GCC 12 at -O3
+    // see a false overlap (-Wrestrict).
+    std::string message = "'";
+    message += text;
+    message += "' ist kein gültiger Gleitkommawert";
+    return message;
 }
 
 void PropertyFailed(std::string_view property, std::string_view details) {

@@ -31,12 +31,20 @@ WindowFixture::WindowFixture(ErrorDisplay display) : application_(std::make_uniq
     // cannot bind only as a warning, after which that field has no handler:
     // such a warning fails the test that builds the window.
     QStringList failures;
-    bindingFailures = &failures;
-    previousHandler = qInstallMessageHandler(NoteBindingFailure);
-    Application->CreateForm(Form_Tarvanel);
+    {
+        struct Listening {
+            explicit Listening(QStringList* list) {
+                bindingFailures = list;
+                previousHandler = qInstallMessageHandler(NoteBindingFailure);
+            }
+            ~Listening() {
+                qInstallMessageHandler(previousHandler);
+                bindingFailures = nullptr;
+            }
+        } listening(&failures);
+        Application->CreateForm(Form_Tarvanel);
+    }
     form_ = Form_Tarvanel;
-    qInstallMessageHandler(previousHandler);
-    bindingFailures = nullptr;
     if (!failures.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("a handler is not bound: ") + failures.join(QLatin1Char(' '))),
                      __FILE__, __LINE__);

@@ -215,8 +215,14 @@ TEST(DifferentialStrToFloat, AgreesWithTheRulesNearHalfwayPoints) {
         if (mantissa.empty() || mantissa == "-") continue;
         const bool negative = mantissa[0] == '-';
         const std::string body = negative ? mantissa.substr(1) : mantissa;
-        std::string text = (negative ? "-" : "") + body.substr(0, 1) + "," + body.substr(1) + "E" +
-                           std::to_string(static_cast<long>(exponent) - 1);
+        // Appended piece by piece: a literal put before a string makes GCC 12
+        // at -O3 see a false overlap (-Wrestrict).
+        std::string text = negative ? "-" : "";
+        text += body.front();
+        text += ',';
+        text += body.substr(1);
+        text += 'E';
+        text += std::to_string(static_cast<long>(exponent) - 1);
         CompareReading(text, ',', disagreements);
     }
 }
