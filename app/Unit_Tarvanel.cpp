@@ -1,32 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "Unit_Tarvanel.h"
 
-#include "qt/StandInFonts.h"
+#include "Colour.h"
 #include "calc/NumberText.h"
 #include "calc/Recalculation.h"
-#include "qt/Application.h"
 
 TForm_Tarvanel* Form_Tarvanel = nullptr;
 
 namespace {
-const QColor clGreen(0, 128, 0);
-const QColor clRed(255, 0, 0);
+constexpr TColor clGreen = ColourFromRgb(0, 128, 0);  // a gain, or no change
+constexpr TColor clRed = ColourFromRgb(255, 0, 0);    // a loss
 }  // namespace
 
-TForm_Tarvanel::TForm_Tarvanel(QWidget* Owner) : TForm(Owner) {
-    {
-        const StandInFonts standIns;
-        setupUi(this);
-    }
+TForm_Tarvanel::TForm_Tarvanel(TComponent* Owner) : TForm(Owner) {
+    setupUi(this);
     // The maker's address ends the caption; it is a setting of the build.
-    setWindowTitle(windowTitle() + QStringLiteral(DIZI_WEB_ADDRESS));
+    SetCaption(Caption() + DIZI_WEB_ADDRESS);
 }
 
-void TForm_Tarvanel::Edit_BestandStueckChange(QObject*) {
+void TForm_Tarvanel::Edit_BestandStueckChange(TObject*) {
     Application->Guarded([this] { Recalculate(fields_); });
 }
 
-void TForm_Tarvanel::Edit_BestandStueckKeyPress(QObject*, char& Key) {
+void TForm_Tarvanel::Edit_BestandStueckKeyPress(TObject*, char& Key) {
     Application->Guarded([&Key] {
         // Both the full stop and the comma stand for the decimal separator,
         // so a decimal can be typed whichever of the two the user's settings use.
@@ -36,17 +32,17 @@ void TForm_Tarvanel::Edit_BestandStueckKeyPress(QObject*, char& Key) {
     });
 }
 
-void TForm_Tarvanel::Edit_BestandStueckKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers) {
+void TForm_Tarvanel::Edit_BestandStueckKeyDown(TObject* Sender, Word& Key, TShiftState) {
     Application->Guarded([&] {
-        if (Key == TEdit::VK_RETURN) {
+        if (Key == VK_RETURN) {
             if (Sender == Edit_BestandStueck) {
-                Edit_BestandKaufkurs->setFocus();
+                Edit_BestandKaufkurs->SetFocus();
             } else if (Sender == Edit_BestandKaufkurs) {
-                Edit_aktKurs->setFocus();
+                Edit_aktKurs->SetFocus();
             } else if (Sender == Edit_aktKurs) {
-                Edit_Zukauf->setFocus();
+                Edit_Zukauf->SetFocus();
             } else if (Sender == Edit_Zukauf) {
-                Edit_BestandStueck->setFocus();
+                Edit_BestandStueck->SetFocus();
             }
         }
         // Every key-down is consumed: the keyboard never moves the caret,
@@ -55,21 +51,21 @@ void TForm_Tarvanel::Edit_BestandStueckKeyDown(QObject* Sender, quint16& Key, Qt
     });
 }
 
-void TForm_Tarvanel::FormShow(QObject*) {
+void TForm_Tarvanel::FormShow(TObject*) {
     Application->Guarded([this] {
         for (TLabel* label : {Label_BestandAkteinwert, Label_aktWertUnterschied, Label_aktWertKurs, Label_aktWert,
                               Label_ZukaufWert, Label_AnzahlNachZukauf, Label_BestNcachZukaufProzent,
                               Label_WertnachZukauf, Label_NeuDurchschnittkurs}) {
-            label->setText(QString());
+            label->SetCaption("");
         }
     });
 }
 
-void TForm_Tarvanel::FormCreate(QObject*) {
-    Application->Guarded([this] { Application->OnHint = [this](QObject* Sender) { ApplicationHint(Sender); }; });
+void TForm_Tarvanel::FormCreate(TObject*) {
+    Application->Guarded([this] { Application->OnHint = [this](TObject* Sender) { ApplicationHint(Sender); }; });
 }
 
-void TForm_Tarvanel::ApplicationHint(QObject*) { StatusBar1->setPanelText(0, Application->Hint); }
+void TForm_Tarvanel::ApplicationHint(TObject*) { StatusBar1->SetPanelText(0, Application->Hint); }
 
 TEdit* TForm_Tarvanel::WindowFields::Edit(InputField field) const {
     switch (field) {
@@ -96,21 +92,18 @@ TLabel* TForm_Tarvanel::WindowFields::Label(ResultField field) const {
     return form_.Label_NeuDurchschnittkurs;
 }
 
-std::string TForm_Tarvanel::WindowFields::InputText(InputField field) const {
-    return Edit(field)->text().toStdString();  // UTF-8 bytes, as typed or pasted
-}
+// Texts cross into the calculation as UTF-8, as typed or pasted.
+std::string TForm_Tarvanel::WindowFields::InputText(InputField field) const { return Edit(field)->Text(); }
 
-std::string TForm_Tarvanel::WindowFields::Caption(ResultField field) const {
-    return Label(field)->text().toStdString();
-}
+std::string TForm_Tarvanel::WindowFields::Caption(ResultField field) const { return Label(field)->Caption(); }
 
 void TForm_Tarvanel::WindowFields::SetCaption(ResultField field, std::string_view caption) {
-    Label(field)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    Label(field)->SetCaption(caption);
 }
 
 void TForm_Tarvanel::WindowFields::SetColour(GainLossField field, GainLossColour colour) {
     TLabel* label = field == GainLossField::Label_aktWertUnterschied ? form_.Label_aktWertUnterschied
                     : field == GainLossField::Label_aktWertKurs      ? form_.Label_aktWertKurs
                                                                      : form_.Label_BestNcachZukaufProzent;
-    label->setFontColor(colour == GainLossColour::Green ? clGreen : clRed);
+    label->SetFontColor(colour == GainLossColour::Green ? clGreen : clRed);
 }

@@ -2,31 +2,38 @@
 // The main window: four input fields, nine results, the status bar.
 // Every control comes from the form description Unit_Tarvanel.ui, which also
 // binds the five published handlers below by name.
+//
+// This class is the same in both programs. "Controls.h" is the platform
+// layer's (app/qt/ or app/win32/, whichever is on the include path): the
+// controls, the application object and the neutral types the handlers take
+// (TObject, Word, TShiftState). "ui_Unit_Tarvanel.h" is generated from the
+// form description at build time, by uic for Qt and by
+// scripts/ui-to-win32.py for Win32; both declare the 47 components and a
+// setupUi that builds them and binds the handlers.
 #pragma once
 
-#include "qt/Resources.h"  // the form description draws its pictures from here
+#include "Controls.h"
 #include "calc/Recalculation.h"
-#include "qt/Form.h"
 #include "ui_Unit_Tarvanel.h"
 
 class TForm_Tarvanel : public TForm, public Ui::Form_Tarvanel {
     Q_OBJECT
 public:
-    explicit TForm_Tarvanel(QWidget* Owner);
+    explicit TForm_Tarvanel(TComponent* Owner);
 
     // The window's side of the recalculation: input texts, result captions
     // and gain/loss colours, reached through the controls.
     TarvanelFields& Fields() { return fields_; }
 
-public slots:
-    void Edit_BestandStueckChange(QObject* Sender);
-    void Edit_BestandStueckKeyPress(QObject* Sender, char& Key);
-    void FormShow(QObject* Sender);
-    void FormCreate(QObject* Sender);
-    void Edit_BestandStueckKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
+public Q_SLOTS:
+    void Edit_BestandStueckChange(TObject* Sender);
+    void Edit_BestandStueckKeyPress(TObject* Sender, char& Key);
+    void FormShow(TObject* Sender);
+    void FormCreate(TObject* Sender);
+    void Edit_BestandStueckKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
 private:
-    void ApplicationHint(QObject* Sender);
+    void ApplicationHint(TObject* Sender);
 
     class WindowFields final : public TarvanelFields {
     public:

@@ -64,18 +64,8 @@ void TApplication::Run() {
     qt_.exec();
 }
 
-QString TApplication::ApplyFullStopRule(const std::string& message) {
-    // Bytes compare unsigned: a message ending in a letter, a digit or any
-    // byte above 127 gets a full stop; one ending in ".", "!" or ")" none.
-    std::string text = message;
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
-        text += '.';
-    }
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void TApplication::ShowException(const Exception& error) {
-    const QString message = ApplyFullStopRule(error.Message());
+    const QString message = QString::fromStdString(ApplyFullStopRule(error.Message()));
     if (errorDisplay_) {
         errorDisplay_(Title, message);
         return;
@@ -89,16 +79,7 @@ void TApplication::HandleException() noexcept {
     try {
         // A drag in progress must not go on after the error.
         if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-        try {
-            throw;
-        } catch (const EAbort&) {
-        } catch (const Exception& error) {
-            ShowException(error);
-        } catch (const std::exception& error) {
-            ShowException(Exception(error.what()));
-        } catch (...) {
-            ShowException(Exception("Unbekannter Fehler"));
-        }
+        RouteCurrentException([this](const Exception& error) { ShowException(error); });
     } catch (...) {
         // Showing the error failed too (out of memory): nothing more to do.
     }

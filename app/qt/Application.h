@@ -11,6 +11,10 @@
 #include <functional>
 #include <new>
 
+#include "ErrorRouting.h"
+#include "qt/StandInFonts.h"
+#include "qt/Types.h"
+
 class Exception;
 class TForm;
 
@@ -59,13 +63,11 @@ public:
     // The hint of the control under the pointer, worked out when the loop
     // falls idle; OnHint runs each time it changes.
     QString Hint;
-    std::function<void(QObject* Sender)> OnHint;
+    std::function<void(TObject* Sender)> OnHint;
 
     void SetErrorDisplay(ErrorDisplay display) { errorDisplay_ = std::move(display); }
     // Works out the hint now, as the idle processing does; for tests.
     void UpdateHint();
-
-    static QString ApplyFullStopRule(const std::string& message);
 
 private:
     void AdoptMainForm(TForm* form);
@@ -80,17 +82,14 @@ private:
 // The program's one application object.
 extern TApplication* Application;
 
-// The platform's silent abort: dropped by HandleException without a message.
-class EAbort : public std::exception {
-public:
-    const char* what() const noexcept override { return "EAbort"; }
-};
-
 template <class Form>
 void TApplication::CreateForm(Form*& reference) {
     void* storage = ::operator new(sizeof(Form));
     reference = static_cast<Form*>(storage);
     try {
+        // The window's design fonts get their installed stand-ins while the
+        // form description builds it (StandInFonts.h).
+        const StandInFonts standIns;
         new (storage) Form(nullptr);
     } catch (...) {
         reference = nullptr;

@@ -34,7 +34,7 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent) {
     InstallEditAccessibility();
 }
 
-quint16 TEdit::VirtualKey(int qtKey) {
+Word TEdit::VirtualKey(int qtKey) {
     switch (qtKey) {
         case Qt::Key_Return:
         case Qt::Key_Enter: return VK_RETURN;
@@ -196,7 +196,7 @@ void TEdit::RouteKey(QKeyEvent* event) {
         return;
     }
 
-    quint16 key = VirtualKey(event->key());
+    Word key = VirtualKey(event->key());
     emit OnKeyDown(this, key, modifiers);
     if (key != 0 && event->text().isEmpty()) EditKey(event);
 

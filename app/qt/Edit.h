@@ -25,10 +25,12 @@
 #include <QBasicTimer>
 #include <QPoint>
 #include <QWidget>
+#include <string>
 
 #include "qt/EditAccessibility.h"
 #include "qt/EditText.h"
 #include "qt/LineView.h"
+#include "qt/Types.h"
 
 class QMenu;
 class QStyleOptionFrame;
@@ -39,13 +41,13 @@ class TEdit : public QWidget {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
-    // The virtual-key codes the handlers compare with.
-    static constexpr quint16 VK_BACK = 8;
-    static constexpr quint16 VK_TAB = 9;
-    static constexpr quint16 VK_RETURN = 13;
-    static quint16 VirtualKey(int qtKey);
+    // The virtual-key code of a Qt key, as the handlers compare it.
+    static Word VirtualKey(int qtKey);
 
     QString text() const { return text_.Text(); }
+    // The text as the window code reads it: UTF-8, exactly as typed or pasted.
+    std::string Text() const { return text().toStdString(); }
+    void SetFocus() { setFocus(); }
     int cursorPosition() const { return static_cast<int>(text_.Caret()); }
     void setCursorPosition(int position);
     bool hasSelectedText() const { return text_.HasSelection(); }
@@ -85,9 +87,9 @@ public slots:
 
 signals:
     void textChanged(const QString& text);
-    void OnChange(QObject* Sender);
-    void OnKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
-    void OnKeyPress(QObject* Sender, char& Key);
+    void OnChange(TObject* Sender);
+    void OnKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void OnKeyPress(TObject* Sender, char& Key);
 
 protected:
     bool event(QEvent* event) override;

@@ -5,6 +5,10 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "qt/Types.h"
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -14,9 +18,15 @@ public:
     // Raised by the application once the window is completely constructed.
     void DoCreate() { emit OnCreate(this); }
 
+    // The caption, UTF-8.
+    std::string Caption() const { return windowTitle().toStdString(); }
+    void SetCaption(std::string_view caption) {
+        setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
+
 signals:
-    void OnCreate(QObject* Sender);
-    void OnShow(QObject* Sender);
+    void OnCreate(TObject* Sender);
+    void OnShow(TObject* Sender);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "HintText.h"
+
 QString HintTextAt(const QWidget* widget) {
     for (; widget != nullptr; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         const QString hint = widget->property(kHintProperty).toString();
@@ -13,13 +15,13 @@ QString HintTextAt(const QWidget* widget) {
 }
 
 QString LongHintPart(const QString& hint) {
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    return bar < 0 ? hint : hint.mid(bar + 1);
+    const std::string text = hint.toStdString();
+    return QString::fromStdString(std::string(::LongHintPart(text)));
 }
 
 QString ShortHintPart(const QString& hint) {
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    return bar < 0 ? hint : hint.left(bar);
+    const std::string text = hint.toStdString();
+    return QString::fromStdString(std::string(::ShortHintPart(text)));
 }
 
 bool ShowsTooltip(const QWidget* widget) {

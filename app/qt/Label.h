@@ -8,6 +8,10 @@
 #include <QColor>
 #include <QLabel>
 #include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "Colour.h"
 
 class TLabel : public QLabel {
     Q_OBJECT
@@ -23,6 +27,13 @@ public:
         p.setColor(QPalette::WindowText, color);
         setPalette(p);
     }
+
+    // The caption and font colour as the window code sets them.
+    std::string Caption() const { return text().toStdString(); }
+    void SetCaption(std::string_view caption) {
+        setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
+    void SetFontColor(TColor colour) { setFontColor(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour))); }
 
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on) {

@@ -27,6 +27,7 @@ public:
     QString panelText(int index) const { return texts_[index]; }
     // Setting the text a panel already shows changes nothing, not even a repaint.
     void setPanelText(int index, const QString& text);
+    void SetPanelText(int index, const QString& text) { setPanelText(index, text); }
     QRect panelRect(int index) const;
 
 protected:

@@ -181,7 +181,7 @@ void ErrorDisplayTest::fullStopRule() {
     QFETCH(QByteArray, message);
     QFETCH(QString, shown);
 
-    QCOMPARE(TApplication::ApplyFullStopRule(message.toStdString()), shown);
+    QCOMPARE(QString::fromStdString(ApplyFullStopRule(message.toStdString())), shown);
 
     // The same text through the whole display, caption included.
     window_ = std::make_unique<WindowFixture>();

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: MIT
+#include "Form.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "Application.h"
+#include "calc/Errors.h"
+#include "Edit.h"
+#include "HintText.h"
+#include "WideText.h"
+
+namespace {
+
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = 0;
+constexpr int kDesignPixelsPerInch = 96;
+
+// The tooltip timings of the platform's hint display: shown after the
+// pointer rests 500 ms, hidden after 2500 ms, and at once when the pointer
+// moves on from one shown tooltip to the next control that has one.
+constexpr int kTooltipShowMs = 500;
+constexpr int kTooltipHideMs = 2500;
+constexpr int kTooltipReshowMs = 0;
+
+int FontHeight(int pointSize, int pixelsPerInch) { return -MulDiv(pointSize, pixelsPerInch, 72); }
+
+HFONT MakeFont(const wchar_t* family, int height, bool bold) {
+    return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family);
+}
+
+// The text height (ascent plus descent) of a font on the screen.
+int TextHeight(const TFontDesign& design, int pixelsPerInch) {
+    HDC screen = GetDC(nullptr);
+    HFONT font = MakeFont(design.family, FontHeight(design.pointSize, pixelsPerInch), design.bold);
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return metrics.tmHeight;
+}
+
+ATOM RegisterFormClass(const std::wstring& name) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(instance, name.c_str(), &windowClass)) return 1;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = DefWindowProcW;  // until the window is tied to its object
+    windowClass.hInstance = instance;
+    // No icon of its own: the caption bar shows the program's.
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = name.c_str();
+    return RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+TForm::TForm(TComponent*) : TWinControl(nullptr, TDesign{}) {}
+
+TForm::~TForm() {
+    // The controls go before the window that holds them.
+    components_.clear();
+    if (Handle() != nullptr) SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
+    for (const Font& font : fonts_) DeleteObject(font.handle);
+}
+
+void TForm::LoadDesign(const TDesign& design) {
+    HDC screen = GetDC(nullptr);
+    pixelsPerInch_ = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    if (pixelsPerInch_ != kDesignPixelsPerInch && design.font.family != nullptr) {
+        scaleDenominator_ = TextHeight(design.font, kDesignPixelsPerInch);
+        scaleNumerator_ = TextHeight(design.font, pixelsPerInch_);
+        if (scaleDenominator_ <= 0 || scaleNumerator_ <= 0) scaleNumerator_ = scaleDenominator_ = 1;
+    }
+    if (design.font.family != nullptr) SetDesignFont(design.font);
+    hint_ = design.hint != nullptr ? Narrow(design.hint) : std::string();
+    showHint_ = design.showHint;
+
+    const std::wstring className = L"T" + Widen(design.name);
+    if (RegisterFormClass(className) == 0) throw Exception("Fensterklasse nicht registriert");
+    RECT outer{0, 0, Scale(design.width), Scale(design.height)};
+    AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+    HWND window = CreateWindowExW(kExStyle, className.c_str(), design.caption != nullptr ? design.caption : L"",
+                                  kStyle, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                                  Application->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (window == nullptr) throw Exception("Fenster nicht erzeugt");
+    Attach(window);
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm::WindowProc));
+}
+
+int TForm::Scale(int designPixels) const { return MulDiv(designPixels, scaleNumerator_, scaleDenominator_); }
+
+RECT TForm::ScaleRect(int left, int top, int width, int height) const {
+    const int l = Scale(left);
+    const int t = Scale(top);
+    return RECT{l, t, l + Scale(width), t + Scale(height)};
+}
+
+HFONT TForm::FontFor(const TFontDesign& design) {
+    const int height = FontHeight(design.pointSize, pixelsPerInch_);
+    for (const Font& font : fonts_) {
+        if (font.family == design.family && font.height == height && font.bold == design.bold) return font.handle;
+    }
+    HFONT handle = MakeFont(design.family, height, design.bold);
+    fonts_.push_back(Font{design.family, height, design.bold, handle});
+    return handle;
+}
+
+void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
+    tabOrder_.assign(order.begin(), order.end());
+    // The system's own order of the child windows follows, for tools that walk it.
+    HWND previous = HWND_TOP;
+    for (TWinControl* control : tabOrder_) {
+        SetWindowPos(control->Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control->Handle();
+    }
+}
+
+void TForm::Loaded() {
+    HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    if (tooltip == nullptr) return;  // no tooltips, but a working window
+    SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(kTooltipShowMs, 0));
+    SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kTooltipHideMs, 0));
+    SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(kTooltipReshowMs, 0));
+    for (const auto& component : components_) {
+        if (!component->Hint().empty() && component->ShowHint()) AddTooltip(tooltip, *component);
+    }
+}
+
+void TForm::AddTooltip(HWND tooltip, const TControl& control) {
+    std::wstring text = Widen(ShortHintPart(control.Hint()));
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = control.Parent()->Handle();
+    tool.lpszText = text.data();
+    if (const auto* windowed = dynamic_cast<const TWinControl*>(&control)) {
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.uId = reinterpret_cast<UINT_PTR>(windowed->Handle());
+    } else {
+        tool.uFlags = TTF_SUBCLASS;
+        tool.uId = reinterpret_cast<UINT_PTR>(&control);
+        tool.rect = control.BoundsRect();
+    }
+    SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) OnCreate(this);
+}
+
+std::string TForm::Caption() const {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
+}
+
+void TForm::SetCaption(std::string_view caption) { SetWindowTextW(Handle(), Widen(caption).c_str()); }
+
+void TForm::Show(int showCommand) {
+    if (!shown_) {
+        shown_ = true;
+        if (OnShow) OnShow(this);
+        PlaceInDesktopCentre();
+    }
+    if (showCommand == SW_SHOWMAXIMIZED) {
+        ShowWindow(Handle(), SW_SHOWMAXIMIZED);
+    } else {
+        // Not ShowWindow: the system may take the first ShowWindow of a
+        // process to mean the show command it was started with, and here
+        // every command but "maximised" means "normal".
+        SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetForegroundWindow(Handle());
+    }
+    UpdateWindow(Handle());
+}
+
+void TForm::PlaceInDesktopCentre() {
+    RECT outer{};
+    GetWindowRect(Handle(), &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    // Never at a negative coordinate, also on a desktop smaller than the window.
+    const int left = std::max(0, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2);
+    const int top = std::max(0, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2);
+    SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool TForm::SelectNext(bool forward) {
+    if (tabOrder_.empty()) return false;
+    const auto current = std::find(tabOrder_.begin(), tabOrder_.end(), TWinControl::FromHandle(GetFocus()));
+    if (current == tabOrder_.end()) return false;
+    const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
+    const std::ptrdiff_t index = current - tabOrder_.begin();
+    tabOrder_[static_cast<std::size_t>((index + (forward ? 1 : count - 1)) % count)]->SetFocus();
+    return true;
+}
+
+bool TForm::Entered(TWinControl* control) {
+    if (control == activeControl_) return false;
+    activeControl_ = control;
+    return true;
+}
+
+void TForm::Activated(bool active) {
+    if (!active) {
+        // The field that had the focus gets it back when the window is
+        // active again, after an error box for instance.
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(Handle(), focus)) focusWhileInactive_ = focus;
+        return;
+    }
+    if (focusWhileInactive_ != nullptr && IsWindow(focusWhileInactive_)) {
+        ::SetFocus(focusWhileInactive_);
+    } else if (!tabOrder_.empty()) {
+        tabOrder_.front()->SetFocus();
+    }
+}
+
+LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = static_cast<TForm*>(TWinControl::FromHandle(window));
+    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT result = 0;
+    bool handled = false;
+    // No exception may unwind through the system's frames.
+    Application->Guarded([&] {
+        result = form->Dispatch(message, wParam, lParam);
+        handled = true;
+    });
+    return handled ? result : 0;
+}
+
+LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(Handle(), &paint);
+            PaintGraphicChildren(dc);
+            EndPaint(Handle(), &paint);
+            return 0;
+        }
+        case WM_COMMAND:
+            if (HIWORD(wParam) == EN_CHANGE) {
+                if (auto* edit = dynamic_cast<TEdit*>(TWinControl::FromHandle(reinterpret_cast<HWND>(lParam)))) {
+                    edit->Change();
+                }
+                return 0;
+            }
+            break;
+        case WM_ACTIVATE:
+            Activated(LOWORD(wParam) != WA_INACTIVE);
+            return 0;
+        case WM_CLOSE:
+            // Closing the main window ends the program; it is never refused.
+            Application->Terminate();
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(Handle(), message, wParam, lParam);
+}

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+// Stands for the visual-styles manifest that the program carries in its
+// resources (dizidozivuzude.manifest); it has no behaviour at run time.
+#pragma once
+
+#include "Control.h"
+
+class TXPManifest : public TControl {
+public:
+    using TControl::TControl;
+};
