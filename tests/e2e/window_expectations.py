@@ -16,7 +16,7 @@ import subprocess
 import time
 
 from x_session import (Failure, Screenshot, activate, active_window, check, press, type_text, wait_for,
-                       windows_named)
+                       window_size, windows_named)
 
 CAPTION_PREFIX = "Tarvanel    Freeware     "
 ERROR_BOX_CAPTION = "Dizidozivuzude"
@@ -156,15 +156,22 @@ def type_worked_example(session, window):
     wait_for_pixels(session, window, "after typing 100, 10, 8 and 50", worked_example_colours())
 
 
+def error_boxes(session):
+    # Under Win32 the application's own window, which names the task-bar
+    # entry, has the same caption; it is mapped at no size, so it is not
+    # counted as a box.
+    pattern = "^" + re.escape(ERROR_BOX_CAPTION) + "$"
+    return [box for box in windows_named(session, pattern) if min(window_size(session, box)) > 1]
+
+
 def provoke_error_box(session, window):
     """Tab from the last field wraps to the shares field and selects its text,
     so "1,5," replaces "100" and its second comma makes it no number.
     Returns the error box's X window."""
     press(session, "Tab")
     type_text(session, "1,5,")
-    pattern = "^" + re.escape(ERROR_BOX_CAPTION) + "$"
     boxes = wait_for(f'an error box captioned "{ERROR_BOX_CAPTION}"',
-                     lambda: session.program_alive() or windows_named(session, pattern))
+                     lambda: session.program_alive() or error_boxes(session))
     check(len(boxes) == 1, f"expected one error box, found {len(boxes)}")
     check(boxes[0] != window, "the error box must be a window of its own")
     return boxes[0]
@@ -172,10 +179,10 @@ def provoke_error_box(session, window):
 
 def dismiss_error_box(session, window, box):
     # The box takes the keyboard; Return presses its OK button.
-    activate(session, box)
+    if active_window(session) != box:
+        activate(session, box)
     press(session, "Return")
-    pattern = "^" + re.escape(ERROR_BOX_CAPTION) + "$"
-    wait_for("the error box to close", lambda: not windows_named(session, pattern), timeout=5)
+    wait_for("the error box to close", lambda: not error_boxes(session), timeout=5)
     session.program_alive()
     check(windows_named(session, "^" + re.escape(CAPTION_PREFIX)) == [window],
           "the main window is gone after the error box closed")

@@ -133,7 +133,7 @@ int main() {
                 RECT r{};
                 GetWindowRect(children[i], &r);
                 MapWindowPoints(HWND_DESKTOP, top, reinterpret_cast<POINT*>(&r), 2);
-                line += (i ? ",{" : "{") + Describe(children[i]) + ",\"in_parent\":" + Rect(r) + "}";
+                line += (i ? ",{" : "{") + Describe(children[i]) + ",\"in_top_client\":" + Rect(r) + "}";
             }
             line += "]";
         }

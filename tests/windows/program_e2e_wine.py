@@ -133,8 +133,10 @@ def check_hints(session, window, program):
 
 
 def check_error_box_contents(session, program):
-    boxes = session.visible_windows(text=ERROR_BOX_CAPTION)
-    check(len(boxes) == 1, f"the inspector sees {len(boxes)} windows captioned {ERROR_BOX_CAPTION!r}")
+    # The application's own window has the same caption (it names the
+    # task-bar entry); the box is the one of the dialog class.
+    boxes = [w for w in session.visible_windows(text=ERROR_BOX_CAPTION) if w["class"] == "#32770"]
+    check(len(boxes) == 1, f"the inspector sees {len(boxes)} dialogs captioned {ERROR_BOX_CAPTION!r}")
     box = boxes[0]
     texts = [c["text"] for c in box["children"] if c["class"].lower() == "static" and c["text"]]
     check(NOT_A_NUMBER_MESSAGE in texts, f"the error box says {texts}, expected {NOT_A_NUMBER_MESSAGE!r}")
