@@ -8,6 +8,12 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIZI_BUILD_TESTS=ON
 cmake --build build/test -j"$(nproc)"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
 
+# The Windows program and its installer, cross-built with mingw-w64 and
+# tested under Wine on a virtual display (one prefix, made on the first run).
+windows_start=$SECONDS
+bash scripts/windows-cross-check.sh
+echo "Windows build and tests: $((SECONDS - windows_start)) s"
+
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the run-time options and the leak suppressions for system libraries are in
 # the "asan-ubsan" test preset).
