@@ -15,8 +15,8 @@ server, driven as a person would with xdotool:
   * the worked example, 100 (Tab) 10 (Enter) 8 (Tab) 50, paints the three
     gain/loss results red and the four euro values blue;
   * "1,5," in the first field brings up the error box "Dizidozivuzude" with
-    the message, the error icon and one OK button, owned by the window;
-    after OK the field keeps its text and the focus, and Backspace brings
+    the message, the error icon and one OK button, owned by the window,
+    which takes no input while the box is open; after OK the field keeps its text and the focus, and Backspace brings
     the results back;
   * closing the window through the window manager ends wine with exit
     code 0.
@@ -47,13 +47,14 @@ SS_ICON = 0x03
 
 
 class Program:
-    """The program's main window as the inspector sees it, found again on every look."""
+    """The program's windows as the inspector sees them, looked at afresh on every call."""
 
     def __init__(self, session):
         self.session = session
 
-    def main_window(self):
-        windows = self.session.visible_windows(prefix=CAPTION_PREFIX)
+    def main_window(self, windows=None):
+        windows = [w for w in windows or self.session.top_windows()
+                   if w["visible"] and w["text"].startswith(CAPTION_PREFIX)]
         check(len(windows) == 1, f"the inspector sees {len(windows)} windows captioned {CAPTION_PREFIX!r}")
         return windows[0]
 
@@ -78,17 +79,17 @@ class Program:
     def texts(self):
         return [field["text"] for field in self.fields()]
 
-    def status_text(self):
-        bars = [c for c in self.main_window()["children"] if c["class"].lower() == "msctls_statusbar32"]
+    def hint_shown(self):
+        """The text of status panel 0 and the texts of the tooltips on screen, from one look."""
+        windows = self.session.top_windows()
+        bars = [c for c in self.main_window(windows)["children"] if c["class"].lower() == "msctls_statusbar32"]
         check(len(bars) == 1, "the window has no status bar control (msctls_statusbar32)")
-        return bars[0]["text"]
-
-    def shown_tooltips(self):
-        return [w["text"] for w in self.session.visible_windows() if w["class"].lower() == "tooltips_class32"]
+        tooltips = [w["text"] for w in windows if w["visible"] and w["class"].lower() == "tooltips_class32"]
+        return bars[0]["text"], tooltips
 
 
 def wait_for_focus(program, name, after):
-    wait_for(f"the focus in {name} after {after}", lambda: program.focused_field() == name, timeout=5)
+    wait_for(f"the focus in {name} after {after}", lambda: program.focused_field() == name, timeout=10)
 
 
 def check_window(session, program):
@@ -118,18 +119,27 @@ def check_keyboard_focus_order(session, program):
 
 
 def check_hints(session, window, program):
-    name, rect, hint = EMPTY_RESULT_WITH_HINT
-    left, top, width, height = rect
-    move_pointer(session, window, left + width // 2, top + height // 2)
-    wait_for(f"{name}'s hint in the status bar", lambda: program.status_text() == hint, timeout=5)
-    wait_for(f"{name}'s hint as a tooltip", lambda: hint in program.shown_tooltips(), timeout=5)
+    name, (left, top, width, height), hint = EMPTY_RESULT_WITH_HINT
+    # A tooltip shows 0.5 s after the pointer comes to rest and hides 2.5 s
+    # later; should a slow look miss it, the pointer leaves and comes back.
+    for attempt in range(3):
+        session.run(["xdotool", "mousemove", "0", "0"])
+        move_pointer(session, window, left + width // 2, top + height // 2)
+        try:
+            wait_for(f"{name}'s hint in the status bar and as a tooltip",
+                     lambda: program.hint_shown() == (hint, [hint]), timeout=6)
+            break
+        except Failure as failure:
+            if attempt == 2:
+                status, tooltips = program.hint_shown()
+                raise Failure(f"{failure}: the status bar shows {status!r}, the tooltips {tooltips}")
 
     sign, (left, top, width, height) = UNIT_SIGN_WITHOUT_HINT
     move_pointer(session, window, left + width // 2, top + height // 2)
-    wait_for(f"the status bar to empty over {sign}", lambda: program.status_text() == "", timeout=5)
+    wait_for(f"the status bar to empty and the tooltip to hide over {sign}",
+             lambda: program.hint_shown() == ("", []), timeout=10)
     # Back off the window, so that no tooltip hides a result.
     session.run(["xdotool", "mousemove", "0", "0"])
-    wait_for("the tooltip to hide", lambda: not any(program.shown_tooltips()), timeout=5)
 
 
 def check_error_box_contents(session, program):
@@ -145,7 +155,9 @@ def check_error_box_contents(session, program):
     check(len(icons) == 1, "the error box shows no icon")
     buttons = [c["text"] for c in box["children"] if c["class"].lower() == "button" and c["visible"]]
     check(buttons == ["OK"], f"the error box has the buttons {buttons}, expected one OK")
-    check(box["owner"] == program.main_window()["hwnd"], "the error box is not owned by the main window")
+    main = program.main_window()
+    check(box["owner"] == main["hwnd"], "the error box is not owned by the main window")
+    check(not main["enabled"], "the main window takes input while the error box is open")
 
 
 def main(argv):
