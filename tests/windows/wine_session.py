@@ -56,17 +56,22 @@ def windows_path(path):
 
 
 class WineSession(Session):
-    def __init__(self, inspector, dpi=96):
-        super().__init__(dpi=dpi, extra_env=dict(WINE_ENV, WINEPREFIX=os.environ["WINEPREFIX"]))
+    def __init__(self, inspector):
+        # At 96 dpi: Wine takes the resolution from its prefix, not from X.
+        super().__init__(extra_env=dict(WINE_ENV, WINEPREFIX=os.environ["WINEPREFIX"]))
         self.inspector = os.path.abspath(inspector)
 
     def start_x(self):
         super().start_x()
         # One Wine server for the whole test, kept running between programs:
         # without it every wine call starts the server and the prefix's
-        # services afresh, several seconds each.
-        subprocess.run(["wineserver", "-p"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       check=True, timeout=30)
+        # services afresh, several seconds each. A server still running from
+        # the test before (it lingers a few seconds) is ended first, or the
+        # new one would not start.
+        for argv in (["wineserver", "-k"], ["wineserver", "-w"], ["wineserver", "-p"]):
+            code = subprocess.run(argv, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  timeout=30).returncode
+        check(code == 0, f"wineserver -p failed with exit code {code}")
 
     def start_program(self, argv, name):
         return super().start_program(["wine", *argv], name)
