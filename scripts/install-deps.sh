@@ -35,7 +35,8 @@ test_packages+=(valgrind)
 test_packages+=(qt6-base-private-dev)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
 # scripts/build-windows.sh and scripts/windows-cross-check.sh: mingw-w64
-# (POSIX threads), NSIS for the installer, GoogleTest's source, the native
+# (POSIX threads), Python, which generates the Win32 window from its form
+# description, NSIS for the installer, GoogleTest's source, the native
 # compiler for the reference transcript, and the 64-bit Wine only (these
 # machines run no 32-bit programs) with the same X session tools as the
 # Linux end-to-end test; locales holds the German locale's source.

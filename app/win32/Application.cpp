@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ErrorBox.h"
 #include "Form.h"
 #include "HintText.h"
 #include "WideText.h"
@@ -153,7 +154,7 @@ void TApplication::ShowException(const Exception& error) {
     const std::wstring text = Widen(ApplyFullStopRule(error.Message()));
     HWND owner = GetActiveWindow();
     if (owner == nullptr) owner = handle_;
-    MessageBoxW(owner, text.c_str(), Widen(Title).c_str(), MB_OK | MB_ICONERROR);
+    ShowErrorBox(owner, Widen(Title), text);
 }
 
 void TApplication::HandleException() noexcept {
@@ -178,15 +179,16 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
     switch (message) {
         case WM_SETTINGCHANGE:
             // Whatever setting changed: the user's locale, read afresh.
-            SetThreadLocale(GetUserDefaultLCID());
-            self->ReadDecimalSeparator();
+            self->Guarded([self] {
+                SetThreadLocale(GetUserDefaultLCID());
+                self->ReadDecimalSeparator();
+            });
+            break;
+        case WM_SIZE:
+            // Restored from the task bar, by the user or the window manager.
+            if (wParam != SIZE_MINIMIZED) self->Guarded([self] { self->RestoredFromTaskBar(); });
             break;
         case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) == SC_RESTORE) {
-                const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
-                self->Guarded([self] { self->RestoredFromTaskBar(); });
-                return result;
-            }
             if ((wParam & 0xFFF0) == SC_CLOSE) {
                 if (self->mainForm_ != nullptr) PostMessageW(self->mainForm_->Handle(), WM_CLOSE, 0, 0);
                 return 0;

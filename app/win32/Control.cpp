@@ -53,7 +53,13 @@ TWinControl::~TWinControl() {
 }
 
 TWinControl* TWinControl::FromHandle(HWND handle) {
-    return handle != nullptr ? static_cast<TWinControl*>(GetPropW(handle, kControlProperty)) : nullptr;
+    // Only a window of this process holds a control of this process: a
+    // second running copy of the program marks its windows alike.
+    DWORD process = 0;
+    if (handle == nullptr || GetWindowThreadProcessId(handle, &process) == 0 || process != GetCurrentProcessId()) {
+        return nullptr;
+    }
+    return static_cast<TWinControl*>(GetPropW(handle, kControlProperty));
 }
 
 void TWinControl::Attach(HWND handle) {

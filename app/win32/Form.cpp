@@ -7,7 +7,6 @@
 
 #include "Application.h"
 #include "calc/Errors.h"
-#include "Edit.h"
 #include "HintText.h"
 #include "WideText.h"
 
@@ -251,14 +250,6 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             EndPaint(Handle(), &paint);
             return 0;
         }
-        case WM_COMMAND:
-            if (HIWORD(wParam) == EN_CHANGE) {
-                if (auto* edit = dynamic_cast<TEdit*>(TWinControl::FromHandle(reinterpret_cast<HWND>(lParam)))) {
-                    edit->Change();
-                }
-                return 0;
-            }
-            break;
         case WM_ACTIVATE:
             Activated(LOWORD(wParam) != WA_INACTIVE);
             return 0;
