@@ -19,7 +19,9 @@ from x_session import (Failure, Screenshot, activate, active_window, check, pres
                        window_size, windows_named)
 
 CAPTION_PREFIX = "Tarvanel    Freeware     "
-ERROR_BOX_CAPTION = "Dizidozivuzude"
+APPLICATION_TITLE = "Dizidozivuzude"
+# Every error box is captioned with the application's title.
+ERROR_BOX_CAPTION = APPLICATION_TITLE
 CLIENT_SIZE = (415, 198)
 
 # The message of the error box after "1,5," was typed into the first field:

@@ -7,7 +7,8 @@ server, driven as a person would with xdotool:
 
   * the window comes up with its caption, a client area of 415 x 198, a
     fixed frame without minimise and maximise buttons, empty result fields
-    and the focus in the first field;
+    and the focus in the first field; the task-bar entry is the
+    application's, titled "Dizidozivuzude", not the window's own;
   * Tab and Shift+Tab go round the four fields in tab order, Enter goes
     round them in the same cycle and changes no text;
   * resting the pointer on an empty result field shows its hint in the
@@ -31,7 +32,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from wine_session import WineSession, child_at, skip_if_unable  # noqa: E402
-from window_expectations import (CLIENT_SIZE, EMPTY_RESULT_WITH_HINT, ERROR_BOX_CAPTION,  # noqa: E402
+from window_expectations import (APPLICATION_TITLE, CLIENT_SIZE, EMPTY_RESULT_WITH_HINT, ERROR_BOX_CAPTION,  # noqa: E402
                                  INPUT_FIELDS, NOT_A_NUMBER_MESSAGE, UNIT_SIGN_WITHOUT_HINT, CAPTION_PREFIX,
                                  all_results_empty, check_caption, close_through_window_manager,
                                  dismiss_error_box, find_main_window, provoke_error_box, recover_with_backspace,
@@ -42,6 +43,8 @@ from x_session import (Failure, activate, check, end_on_signals, move_pointer, p
 WS_THICKFRAME = 0x00040000
 WS_MINIMIZEBOX = 0x00020000
 WS_MAXIMIZEBOX = 0x00010000
+WS_EX_TOOLWINDOW = 0x00000080
+WS_EX_APPWINDOW = 0x00040000
 SS_TYPEMASK = 0x1F
 SS_ICON = 0x03
 
@@ -104,7 +107,24 @@ def check_window(session, program):
     for bit, what in ((WS_THICKFRAME, "a sizing frame"), (WS_MINIMIZEBOX, "a minimise button"),
                       (WS_MAXIMIZEBOX, "a maximise button")):
         check(not main["style"] & bit, f"the window has {what} (style {main['style']:#x})")
+    check_task_bar_entry(session, main)
     return window
+
+
+def check_task_bar_entry(session, main):
+    # Windows gives a button on the task bar to a visible window that has no
+    # owner and is no tool window, or that asks for one (WS_EX_APPWINDOW).
+    # The application's window has the entry, titled with the application's
+    # title; the main window, owned by it, has none of its own.
+    check(main["owner"] != "0x0" and not main["exstyle"] & WS_EX_APPWINDOW,
+          "the main window has a task-bar entry of its own")
+    owners = [w for w in session.top_windows() if w["hwnd"] == main["owner"]]
+    check(len(owners) == 1, "the main window's owner is gone")
+    entry = owners[0]
+    check(entry["visible"] and entry["owner"] == "0x0" and not entry["exstyle"] & WS_EX_TOOLWINDOW,
+          f"the main window's owner ({entry['class']}) has no task-bar entry")
+    check(entry["text"] == APPLICATION_TITLE,
+          f"the task-bar entry reads {entry['text']!r}, expected the application's title {APPLICATION_TITLE!r}")
 
 
 def check_keyboard_focus_order(session, program):
