@@ -7,6 +7,8 @@
 #   scripts/install-deps.sh test   build and run every test
 #   scripts/install-deps.sh bench  build and run the benchmarks
 #   scripts/install-deps.sh windows  cross-compile for Windows, run under Wine
+# The groups test and windows also make the German locale that Wine needs
+# for the comma (Qt brings its own locale data, Wine takes the system's).
 set -euo pipefail
 
 run_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -40,11 +42,16 @@ test_packages+=(valgrind)
 # interface, as Qt's own tests do, so that change events are delivered.
 test_packages+=(qt6-base-private-dev)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
-# scripts/windows-cross-check.sh and the Win32 program: mingw-w64 (POSIX
-# threads), GoogleTest's source, Wine, the native compiler for the reference
-# transcript, and Python, which generates the Win32 window from its form
-# description.
-windows_packages=(cmake make g++ g++-mingw-w64-x86-64-posix googletest python3 wine wine64)
+# scripts/build-windows.sh and scripts/windows-cross-check.sh: mingw-w64
+# (POSIX threads), Python, which generates the Win32 window from its form
+# description, NSIS for the installer, GoogleTest's source, the native
+# compiler for the reference transcript, and the 64-bit Wine only (these
+# machines run no 32-bit programs) with the same X session tools as the
+# Linux end-to-end test; locales holds the German locale's source.
+windows_packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix nsis googletest wine wine64
+                  xvfb xauth xdotool x11-utils imagemagick openbox wmctrl locales)
+# scripts/test.sh runs the Windows tests too.
+test_packages+=("${windows_packages[@]}")
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
@@ -61,10 +68,19 @@ for package in "${wanted[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+case "$1" in
+  test|windows)
+    if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+      echo "Making the locale de_DE.UTF-8"
+      $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    fi ;;
+esac

@@ -9,6 +9,12 @@ cmake --preset ci
 cmake --build --preset ci -j"$(nproc)"
 ctest --preset ci -j"$(nproc)"
 
+# The Windows program and its installer, cross-built with mingw-w64 and
+# tested under Wine on a virtual display (one prefix, made on the first run).
+windows_start=$SECONDS
+bash scripts/windows-cross-check.sh
+echo "Windows build and tests: $((SECONDS - windows_start)) s"
+
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the run-time options and the leak suppressions for system libraries are in
 # the "asan-ubsan" test preset).

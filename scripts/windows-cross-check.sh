@@ -1,58 +1,48 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Checks the Windows side on Linux: cross-compiles the calculation library,
-# its tests and a probe of the program's Windows resources with Debian's
-# mingw-w64, and runs them under Wine (tests/windows/CMakeLists.txt says
-# what each one covers). Then compares a transcript of conversions and
-# recalculations from the Windows build with the same transcript from a
-# Linux build: they must be byte for byte the same.
+# The Windows side, checked on Linux: builds the program and its installer
+# (scripts/build-windows.sh), cross-compiles the calculation library's
+# tests, a probe of the program's resources and the tests' own helper with
+# Debian's mingw-w64, and runs every Windows test under Wine on a virtual
+# display (tests/windows/CMakeLists.txt lists them): the library's tests,
+# the Linux/Windows transcript comparison, the program end to end, its show
+# command, and the installer.
 #
 # GoogleTest for mingw-w64 is built here from Debian's own GoogleTest source
-# (package googletest, /usr/src/googletest). Everything goes to
-# build-windows/; a second run reuses it.
+# (package googletest, /usr/src/googletest). The test builds and the one Wine
+# prefix go to build-windows/; a second run reuses them. scripts/test.sh
+# runs this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh windows
+bash scripts/build-windows.sh
 
 build="build-windows"
 toolchain=$PWD/cmake/toolchains/x86_64-w64-mingw32.cmake
 mkdir -p "$build"
-
-# Wine in a prefix of its own, without the Mono and Gecko installers (the
-# console programs need neither) and without its debug chatter.
-export WINEPREFIX=$PWD/$build/wine-prefix
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEDEBUG=-all
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "Creating the Wine prefix..."
-  wineboot --init >/dev/null 2>&1
-  wineserver --wait
-fi
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 gtest_prefix=$PWD/$build/googletest
 if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake -S /usr/src/googletest -B "$build/googletest-build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_GMOCK=OFF >/dev/null
-  cmake --build "$build/googletest-build" -j2
+  cmake --build "$build/googletest-build" -j"$(nproc)"
   cmake --install "$build/googletest-build" >/dev/null
 fi
 
 # A check, so warnings fail it as they fail scripts/test.sh.
-cmake -S tests/windows -B "$build/mingw" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$build/mingw" -j2
-cmake -S tests/windows -B "$build/native" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$build/native" -j2 --target calc_transcript
+cmake -S tests/windows -B "$build/native" "${launcher[@]}" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build "$build/native" -j"$(nproc)" --target calc_transcript
+
+version=$(sed -n 's/^project(Dizidozivuzude VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+cmake -S tests/windows -B "$build/mingw" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" -DDIZI_WARNINGS_AS_ERRORS=ON \
+  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
+  -DDIZI_WINE_PREFIX="$PWD/$build/wine-prefix" \
+  -DDIZI_NATIVE_TRANSCRIPT="$PWD/$build/native/calc_transcript" \
+  -DDIZI_WINDOWS_PROGRAM="$PWD/build/win/dizidozivuzude.exe" \
+  -DDIZI_WINDOWS_INSTALLER="$PWD/build/win/dizidozivuzude-$version-setup.exe" >/dev/null
+cmake --build "$build/mingw" -j"$(nproc)"
 
 ctest --test-dir "$build/mingw" --output-on-failure
-
-echo "Comparing the Windows transcript with the Linux one..."
-"$build/native/calc_transcript" >"$build/transcript-linux.txt"
-wine "$build/mingw/calc_transcript.exe" | tr -d '\r' >"$build/transcript-windows.txt"
-if ! cmp -s "$build/transcript-linux.txt" "$build/transcript-windows.txt"; then
-  diff "$build/transcript-linux.txt" "$build/transcript-windows.txt" | head -20 >&2
-  echo "The Windows build computes differently from the Linux build." >&2
-  exit 1
-fi
-echo "Windows and Linux transcripts agree ($(wc -l <"$build/transcript-linux.txt") lines)."

@@ -15,7 +15,7 @@
 // window as a window manager would, with WM_DELETE_WINDOW, and waits for the
 // process to end.
 //
-//   window_probe [--session 'shell command'] -- program [arguments...]
+//   window_probe [--session 'shell command'] [--min-size N] -- program [arguments...]
 //   -> mapped_ms=81.204 painted_ms=95.310 cpu_ms=70.113 maxrss_kb=41236 exit=0
 //
 // Why DAMAGE and not Expose: the server sends Expose when the window becomes
@@ -25,6 +25,9 @@
 // damage is their first frame. The watched window is the first top-level,
 // non-override-redirect window that maps: the display must be otherwise idle
 // and run no window manager, so top-level windows are the root's children.
+// --min-size N passes over windows narrower or lower than N pixels: a Win32
+// program under Wine maps its application window (the task-bar entry) at
+// no size before its main window.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -61,6 +64,7 @@ double NowMs() {
 struct Options {
     std::string session;
     double timeoutMs = 30000;
+    int minSize = 0;
     char** program = nullptr;
 };
 
@@ -72,6 +76,8 @@ Options ParseOptions(int argc, char** argv) {
             options.session = argv[++i];
         } else if (std::strcmp(argv[i], "--timeout-ms") == 0 && i + 1 < argc) {
             options.timeoutMs = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--min-size") == 0 && i + 1 < argc) {
+            options.minSize = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--") == 0) {
             ++i;
             break;
@@ -79,7 +85,8 @@ Options ParseOptions(int argc, char** argv) {
             break;
         }
     }
-    if (i >= argc) Fail("usage: window_probe [--session 'command'] [--timeout-ms N] -- program [args...]");
+    if (i >= argc)
+        Fail("usage: window_probe [--session 'command'] [--timeout-ms N] [--min-size N] -- program [args...]");
     options.program = argv + i;
     return options;
 }
@@ -134,7 +141,14 @@ struct Startup {
 
 // Tracks the program's top-level windows from their creation on, so that
 // no drawing can slip in between the map and the start of the watch.
-Startup WatchStartup(Display* display, int damageEvent, pid_t pid, double started, double deadline) {
+bool LargeEnough(Display* display, Window window, int minSize) {
+    if (minSize <= 0) return true;
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.width >= minSize &&
+           attributes.height >= minSize;
+}
+
+Startup WatchStartup(Display* display, int damageEvent, pid_t pid, double started, double deadline, int minSize) {
     const Window root = DefaultRootWindow(display);
     std::map<Window, Damage> damages;
     Startup startup;
@@ -147,7 +161,8 @@ Startup WatchStartup(Display* display, int damageEvent, pid_t pid, double starte
                 XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
             XFlush(display);
         } else if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect &&
-                   startup.window == None && damages.count(event.xmap.window) != 0) {
+                   startup.window == None && damages.count(event.xmap.window) != 0 &&
+                   LargeEnough(display, event.xmap.window, minSize)) {
             startup.window = event.xmap.window;
             startup.mappedMs = at;
         } else if (event.type == damageEvent + XDamageNotify) {
@@ -224,7 +239,7 @@ int main(int argc, char** argv) {
 
     const double started = NowMs();
     const pid_t pid = Start(options.program);
-    const Startup startup = WatchStartup(display, damageEvent, pid, started, started + options.timeoutMs);
+    const Startup startup = WatchStartup(display, damageEvent, pid, started, started + options.timeoutMs, options.minSize);
     if (startup.paintedMs < 0) {
         kill(pid, SIGKILL);
         Reap(pid, 1000);

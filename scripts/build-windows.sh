@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Windows program and its installer on Linux:
+#   build/win/dizidozivuzude.exe              the portable program: one
+#                                             file, nothing to install
+#   build/win/dizidozivuzude-1.5-setup.exe    the installer (NSIS)
+# The program is cross-built with Debian's mingw-w64 (CMake preset
+# "windows", toolchain cmake/toolchains/x86_64-w64-mingw32.cmake), the
+# installer with Debian's makensis from packaging/windows/dizidozivuzude.nsi.
+# Both are 64-bit programs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh windows
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake --preset windows "${launcher[@]}" >/dev/null
+cmake --build build/win -j"$(nproc)" --target dizidozivuzude
+
+version=$(sed -n 's/^project(Dizidozivuzude VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+exe=$PWD/build/win/dizidozivuzude.exe
+setup=$PWD/build/win/dizidozivuzude-$version-setup.exe
+makensis -V2 -NOCD -DEXE="$exe" -DOUTFILE="$setup" -DVERSION="$version" packaging/windows/dizidozivuzude.nsi
+echo "Portable program: $exe ($(stat -c %s "$exe") bytes)"
+echo "Installer:        $setup ($(stat -c %s "$setup") bytes)"

@@ -1,0 +1,211 @@
+# SPDX-License-Identifier: MIT
+"""What a person sees of the calculator's window, whichever platform draws
+it, and the steps of the session both end-to-end tests play through: the
+Qt program on Linux (main_window_e2e.py) and the Win32 program under Wine
+(tests/windows/program_e2e_wine.py).
+
+Colours are judged on the screen's pixels. Text may be anti-aliased on the
+grey window face, so a red glyph shows as blends of (255, 0, 0) with that
+grey, whose green and blue stay equal; a blue glyph likewise keeps red and
+green equal. Checking that balance, not only "reddish", tells clRed from a
+dark red or an orange.
+"""
+
+import re
+import subprocess
+import time
+
+from x_session import (Failure, Screenshot, activate, active_window, check, press, type_text, wait_for,
+                       window_size, windows_named)
+
+CAPTION_PREFIX = "Tarvanel    Freeware     "
+APPLICATION_TITLE = "Dizidozivuzude"
+# Every error box is captioned with the application's title.
+ERROR_BOX_CAPTION = APPLICATION_TITLE
+CLIENT_SIZE = (415, 198)
+
+# The message of the error box after "1,5," was typed into the first field:
+# the conversion error's text with the field's text quoted, and the full
+# stop that the error display appends to a message ending in a letter.
+NOT_A_NUMBER_MESSAGE = "'1,5,' ist kein gültiger Gleitkommawert."
+
+# The four input fields in tab order, with their client-area rectangles
+# (left, top, width, height) and hints, from the form description.
+INPUT_FIELDS = [
+    ("Edit_BestandStueck", (12, 86, 50, 21), "Anzahl des Aktienbestandes"),
+    ("Edit_BestandKaufkurs", (98, 86, 50, 21), "Kaufkurs des Aktienbestandes"),
+    ("Edit_aktKurs", (174, 86, 50, 21), "aktueller Kaufkurs"),
+    ("Edit_Zukauf", (250, 86, 50, 21), "Anzahl der neu zu kaufenden Aktien"),
+]
+
+# Client-area rectangles of the result labels, from the form description.
+GAIN_LOSS_LABELS = {
+    "Label_aktWertUnterschied": (174, 112, 53, 13),
+    "Label_aktWertKurs": (174, 130, 53, 13),
+    "Label_BestNcachZukaufProzent": (334, 112, 53, 13),
+}
+VALUE_LABELS = {
+    "Label_BestandAkteinwert": (96, 156, 53, 13),
+    "Label_aktWert": (174, 156, 53, 13),
+    "Label_ZukaufWert": (254, 156, 53, 13),
+    "Label_WertnachZukauf": (338, 156, 53, 13),
+}
+OTHER_RESULT_LABELS = {
+    "Label_AnzahlNachZukauf": (334, 90, 53, 13),
+    "Label_NeuDurchschnittkurs": (346, 128, 41, 13),
+}
+ALL_RESULT_LABELS = {**GAIN_LOSS_LABELS, **VALUE_LABELS, **OTHER_RESULT_LABELS}
+
+# A result field that is empty when the window shows, with its hint.
+EMPTY_RESULT_WITH_HINT = ("Label_NeuDurchschnittkurs", OTHER_RESULT_LABELS["Label_NeuDurchschnittkurs"],
+                          "durchschittlicher Aktienkurs nach Zukauf")
+# A unit sign beside the first field: no hint of its own.
+UNIT_SIGN_WITHOUT_HINT = ("Label3", (66, 90, 14, 13))
+
+# A glyph of 11 pixels has a few fully covered pixels per digit; three is
+# well below what any non-empty caption shows and well above noise.
+MIN_INK_PIXELS = 3
+
+
+def is_red_ink(pixel):
+    # (255, 0, 0) blended with the grey face: red stays high, green = blue.
+    r, g, b = pixel
+    return r >= 245 and g <= 120 and abs(g - b) <= 3
+
+
+def is_blue_ink(pixel):
+    r, g, b = pixel
+    return b >= 245 and r <= 120 and abs(r - g) <= 3
+
+
+def is_green_ink(pixel):
+    r, g, b = pixel
+    return g - max(r, b) >= 60
+
+
+def is_ink(pixel):
+    # Anything that is not the grey window face: dark or coloured.
+    return max(pixel) < 200 or max(pixel) - min(pixel) > 40
+
+
+def ink_problems(shot, expectations):
+    """expectations: (label, rect, kind of pixel, wanted); wanted is "some" or
+    "none". Returns what does not hold, in words."""
+    problems = []
+    for name, rect, predicate, wanted in expectations:
+        found = shot.count(rect, predicate)
+        kind = predicate.__name__.replace("is_", "").replace("_", " ")
+        if wanted == "none" and found:
+            problems.append(f"{name} shows {found} {kind} pixels, expected none")
+        elif wanted == "some" and found < MIN_INK_PIXELS:
+            problems.append(f"{name} shows {found} {kind} pixels, expected at least {MIN_INK_PIXELS}")
+    return problems
+
+
+def wait_for_pixels(session, window, what, expectations, timeout=5.0):
+    """Takes screenshots until every expectation holds; fails with the last findings."""
+    deadline = time.monotonic() + timeout
+    while True:
+        session.program_alive()
+        problems = ink_problems(Screenshot(session, window), expectations)
+        if not problems:
+            return
+        if time.monotonic() >= deadline:
+            raise Failure(f"{what}: " + "; ".join(problems))
+        time.sleep(0.15)
+
+
+def all_results_empty():
+    return [(name, rect, is_ink, "none") for name, rect in ALL_RESULT_LABELS.items()]
+
+
+def worked_example_colours():
+    expectations = []
+    for name, rect in GAIN_LOSS_LABELS.items():
+        expectations.append((name, rect, is_red_ink, "some"))
+        expectations.append((name, rect, is_green_ink, "none"))
+    for name, rect in VALUE_LABELS.items():
+        expectations.append((name, rect, is_blue_ink, "some"))
+    for name, rect in OTHER_RESULT_LABELS.items():
+        expectations.append((name, rect, is_ink, "some"))
+    return expectations
+
+
+# --- the session's steps ---------------------------------------------------
+
+def find_main_window(session, timeout=10.0):
+    windows = wait_for(f'the main window with a caption starting "{CAPTION_PREFIX}"',
+                       lambda: session.program_alive() or windows_named(session, "^" + re.escape(CAPTION_PREFIX)),
+                       timeout=timeout)
+    check(len(windows) == 1, f"expected one main window, found {len(windows)}")
+    return windows[0]
+
+
+def check_caption(caption):
+    check(caption.startswith(CAPTION_PREFIX) and len(caption) > len(CAPTION_PREFIX),
+          f"caption {caption!r} should be {CAPTION_PREFIX!r} followed by the maker's address")
+
+
+def type_worked_example(session, window):
+    # The focus starts in the shares field; Tab and Enter both move on.
+    type_text(session, "100")
+    press(session, "Tab")
+    type_text(session, "10")
+    press(session, "Return")
+    type_text(session, "8")
+    press(session, "Tab")
+    type_text(session, "50")
+    wait_for_pixels(session, window, "after typing 100, 10, 8 and 50", worked_example_colours())
+
+
+def error_boxes(session):
+    # Under Win32 the application's own window, which names the task-bar
+    # entry, has the same caption; it is mapped at no size, so it is not
+    # counted as a box.
+    pattern = "^" + re.escape(ERROR_BOX_CAPTION) + "$"
+    return [box for box in windows_named(session, pattern) if min(window_size(session, box)) > 1]
+
+
+def provoke_error_box(session, window):
+    """Tab from the last field wraps to the shares field and selects its text,
+    so "1,5," replaces "100" and its second comma makes it no number.
+    Returns the error box's X window."""
+    press(session, "Tab")
+    type_text(session, "1,5,")
+    boxes = wait_for(f'an error box captioned "{ERROR_BOX_CAPTION}"',
+                     lambda: session.program_alive() or error_boxes(session))
+    check(len(boxes) == 1, f"expected one error box, found {len(boxes)}")
+    check(boxes[0] != window, "the error box must be a window of its own")
+    return boxes[0]
+
+
+def dismiss_error_box(session, window, box):
+    # The box takes the keyboard; Return presses its OK button.
+    if active_window(session) != box:
+        activate(session, box)
+    press(session, "Return")
+    wait_for("the error box to close", lambda: not error_boxes(session), timeout=5)
+    session.program_alive()
+    check(windows_named(session, "^" + re.escape(CAPTION_PREFIX)) == [window],
+          "the main window is gone after the error box closed")
+    # The failed conversion is the first one, so no result shows a value.
+    wait_for_pixels(session, window, "after the error box", all_results_empty())
+
+
+def recover_with_backspace(session, window):
+    # The field kept "1,5," and has the focus again: Backspace makes it 1,5,
+    # and the results (15 bought at 10, now 8) are red and blue as before.
+    wait_for("the main window to be active again", lambda: active_window(session) == window, timeout=5)
+    press(session, "BackSpace")
+    wait_for_pixels(session, window, "after Backspace removed the second comma", worked_example_colours())
+
+
+def close_through_window_manager(session, window, timeout=5):
+    session.program_alive()
+    # _NET_CLOSE_WINDOW to the window manager, which asks the window to close.
+    session.run(["wmctrl", "-i", "-c", hex(window)])
+    try:
+        code = session.app.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"the program still runs {timeout} s after the window manager closed its window")
+    check(code == 0, f"the program ended with exit code {code}, expected 0")

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// Run under the same Wine server as the program, it tells the end-to-end
+// tests what X cannot: the texts of the controls (WM_GETTEXT is marshalled
+// between processes, so edit fields, the message box's text, the status
+// bar's first panel and a tooltip's text can all be read from outside),
+// which control has the keyboard focus, the client size, and whether a
+// window is maximised or minimised.
+//
+//   window_inspector.exe            every top-level window, one JSON object
+//                                   per line, with its child windows
+//
+// Only visible windows get their children listed; hidden top-level windows
+// are listed without them (the application's own hidden window is one).
+// Texts are written as UTF-8, so umlauts and the euro sign arrive intact.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string out(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+std::string Json(const std::wstring& text) {
+    std::string out = "\"";
+    for (const char c : Utf8(text)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string Hex(const void* handle) {
+    char text[32];
+    std::snprintf(text, sizeof text, "\"0x%llx\"", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(handle)));
+    return text;
+}
+
+std::string Number(long long value) { return std::to_string(value); }
+
+std::wstring TextOf(HWND window) {
+    // A bounded wait: a hung program must not hang the inspector too.
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return L"";
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, 2000, &copied))
+        return L"";
+    text.resize(copied);
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+std::string Rect(const RECT& r) {
+    return "[" + Number(r.left) + "," + Number(r.top) + "," + Number(r.right - r.left) + "," +
+           Number(r.bottom - r.top) + "]";
+}
+
+// Common fields of a top-level window and a child window.
+std::string Describe(HWND window) {
+    RECT outer{}, client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return "\"hwnd\":" + Hex(window) + ",\"class\":" + Json(ClassOf(window)) + ",\"text\":" + Json(TextOf(window)) +
+           ",\"id\":" + Number(GetDlgCtrlID(window)) + ",\"visible\":" + (IsWindowVisible(window) ? "true" : "false") +
+           ",\"enabled\":" + (IsWindowEnabled(window) ? "true" : "false") + ",\"style\":" +
+           Number(GetWindowLongW(window, GWL_STYLE) & 0xffffffffLL) + ",\"exstyle\":" +
+           Number(GetWindowLongW(window, GWL_EXSTYLE) & 0xffffffffLL) + ",\"window_rect\":" + Rect(outer) +
+           ",\"client_size\":[" + Number(client.right) + "," + Number(client.bottom) + "]";
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    return TRUE;
+}
+
+BOOL CALLBACK CollectTop(HWND window, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+void Write(const std::string& line) {
+    DWORD written = 0;
+    const std::string text = line + "\n";
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+}  // namespace
+
+int main() {
+    std::vector<HWND> tops;
+    EnumWindows(CollectTop, reinterpret_cast<LPARAM>(&tops));
+    const DWORD self = GetCurrentProcessId();
+    for (HWND top : tops) {
+        DWORD process = 0;
+        const DWORD thread = GetWindowThreadProcessId(top, &process);
+        if (process == self) continue;
+        std::string line = "{" + Describe(top) + ",\"pid\":" + Number(process) + ",\"owner\":" +
+                           Hex(GetWindow(top, GW_OWNER)) + ",\"zoomed\":" + (IsZoomed(top) ? "true" : "false") +
+                           ",\"iconic\":" + (IsIconic(top) ? "true" : "false");
+        if (IsWindowVisible(top)) {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            if (GetGUIThreadInfo(thread, &info))
+                line += ",\"focus\":" + Hex(info.hwndFocus) + ",\"active\":" + Hex(info.hwndActive);
+            std::vector<HWND> children;
+            EnumChildWindows(top, CollectChild, reinterpret_cast<LPARAM>(&children));
+            line += ",\"children\":[";
+            for (size_t i = 0; i < children.size(); ++i) {
+                RECT r{};
+                GetWindowRect(children[i], &r);
+                MapWindowPoints(HWND_DESKTOP, top, reinterpret_cast<POINT*>(&r), 2);
+                line += (i ? ",{" : "{") + Describe(children[i]) + ",\"in_top_client\":" + Rect(r) + "}";
+            }
+            line += "]";
+        }
+        Write(line + "}");
+    }
+    return 0;
+}
