@@ -12,13 +12,11 @@
   * The X server going away (the end of a log-in session) ends it with
     exit code 0 too.
 
-Runs on a private Xvfb with Openbox, as main_window_e2e.py does, whose
-session helpers it uses.
+Runs on a private Xvfb with Openbox (x_session.py), as main_window_e2e.py
+does.
 """
 
 import os
-import re
-import shutil
 import signal
 import subprocess
 import sys
@@ -26,8 +24,9 @@ import sys
 # The shared helpers, imported without leaving compiled files in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from main_window_e2e import (CAPTION_PREFIX, ERROR_BOX_CAPTION, TOOLS, Failure, Session,  # noqa: E402
-                             activate, check, press, type_text, wait_for, windows_named)
+from window_expectations import error_boxes, find_main_window  # noqa: E402
+from x_session import (TOOLS, Failure, Session, activate, check, end_on_signals, missing_tools,  # noqa: E402
+                       press, type_text, wait_for)
 
 NO_DISPLAY_EXIT_CODE = 1
 
@@ -57,13 +56,15 @@ def check_no_display(binary):
 
 
 def start_session(binary):
-    session = Session(binary)
-    session.start_x()
-    session.start_window_manager()
-    session.start_program()
-    window = wait_for("the main window",
-                      lambda: session.program_alive() or windows_named(session, "^" + re.escape(CAPTION_PREFIX)))[0]
-    activate(session, window)
+    session = Session()
+    try:
+        session.start_x()
+        session.start_window_manager()
+        session.start_program([binary], os.path.basename(binary))
+        activate(session, find_main_window(session))
+    except BaseException:
+        session.close()
+        raise
     return session
 
 
@@ -72,8 +73,7 @@ def open_error_box(session):
     type_text(session, "100")
     press(session, "Tab")
     type_text(session, "1,,")
-    wait_for("the error box", lambda: session.program_alive()
-             or windows_named(session, "^" + re.escape(ERROR_BOX_CAPTION) + "$"))
+    wait_for("the error box", lambda: session.program_alive() or error_boxes(session))
 
 
 def check_signal_ends_cleanly(binary, signum, with_error_box):
@@ -87,7 +87,7 @@ def check_signal_ends_cleanly(binary, signum, with_error_box):
             code = session.app.wait(timeout=5)
         except subprocess.TimeoutExpired:
             raise Failure(f"{what}: the program still runs 5 s later")
-        check(code == 0, f"{what}: exit code {code}, expected 0: {session.log_of(os.path.basename(binary))}")
+        check(code == 0, f"{what}: exit code {code}, expected 0: {session.log_of(session.app_name)}")
     finally:
         session.close()
 
@@ -103,7 +103,7 @@ def check_display_loss_ends_cleanly(binary):
         except subprocess.TimeoutExpired:
             raise Failure("the program still runs 5 s after its X server ended")
         check(code == 0, f"after the X server ended: exit code {code}, expected 0: "
-                         f"{session.log_of(os.path.basename(binary))}")
+                         f"{session.log_of(session.app_name)}")
     finally:
         session.close()
 
@@ -113,12 +113,13 @@ def main(argv):
         print(f"usage: {argv[0]} PATH/TO/dizidozivuzude", file=sys.stderr)
         return 2
     binary = os.path.abspath(argv[1])
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    missing = missing_tools(TOOLS)
     if missing:
+        # A failure, not a skip: a skip would also drop the checks without a
+        # display, which need none of these tools.
         print(f"FAIL: missing {', '.join(missing)}; run scripts/install-deps.sh test", file=sys.stderr)
         return 1
-    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(signum, lambda number, frame: sys.exit(128 + number))
+    end_on_signals()
     step = "starting without a display"
     try:
         check_no_display(binary)

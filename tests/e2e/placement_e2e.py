@@ -21,16 +21,15 @@ Skips (exit code 77) where Xvfb, Openbox or the X tools are missing.
 
 import os
 import re
-import shutil
-import signal
-import subprocess
 import sys
 import time
 
-from main_window_e2e import (CAPTION_PREFIX, TOOLS, Failure, Screenshot, Session, check, wait_for,
-                             windows_named)
+# The shared helpers, imported without leaving compiled files in the sources.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_expectations import close_through_window_manager, find_main_window  # noqa: E402
+from x_session import TOOLS, Failure, Screenshot, Session, end_on_signals, skip_unless_installed  # noqa: E402
 
-SKIP = 77
 SCREEN = (1280, 1024)
 STARTS = 20
 # Arguments of start i: cycling through these.
@@ -44,10 +43,6 @@ WHITE = (255, 255, 255)
 # The first letters of the header's white caption, after six blanks; a
 # mirrored window puts the caption at the right end of the header.
 CAPTION_START = (40, 4, 60, 31)
-
-
-class PlacementSession(Session):
-    SCREEN = SCREEN
 
 
 def outer_geometry(session, window):
@@ -71,15 +66,11 @@ def centred(geometry):
     return (left, top) == (max(0, (SCREEN[0] - width) // 2), max(0, (SCREEN[1] - height) // 2))
 
 
-def one_start(session, arguments):
+def one_start(session, binary, arguments):
     """Starts the program, checks its window, closes it. Returns a finding or None."""
-    session.start_program(arguments)
-    app = session.app
+    app = session.start_program([binary, *arguments], os.path.basename(binary))
     try:
-        windows = wait_for("the main window", lambda: session.program_alive() or
-                           windows_named(session, "^" + re.escape(CAPTION_PREFIX)))
-        check(len(windows) == 1, f"expected one main window, found {len(windows)}")
-        window = windows[0]
+        window = find_main_window(session)
         # Give the window manager and the program time to settle, then look
         # twice: the window must be centred and stay so.
         deadline = time.monotonic() + 3
@@ -97,12 +88,7 @@ def one_start(session, arguments):
             ink = shot.count(CAPTION_START, lambda pixel: pixel == WHITE)
             if ink < 20:
                 finding = f"the header's caption does not start at the left ({ink} white pixels): mirrored?"
-        session.run(["wmctrl", "-i", "-c", hex(window)])
-        try:
-            code = app.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program still runs 5 s after its window was closed")
-        check(code == 0, f"the program ended with exit code {code}")
+        close_through_window_manager(session, window)
         return finding
     finally:
         if app.poll() is None:
@@ -116,14 +102,10 @@ def main(argv):
         return 2
     binary = os.path.abspath(argv[1])
     starts = int(argv[2]) if len(argv) == 3 else STARTS
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if missing:
-        print(f"SKIP: missing {', '.join(missing)}; run scripts/install-deps.sh test")
-        return SKIP
-    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(signum, lambda number, frame: sys.exit(128 + number))
+    skip_unless_installed(TOOLS)
+    end_on_signals()
 
-    session = PlacementSession(binary)
+    session = Session(screen=SCREEN)
     findings = []
     try:
         session.start_x()
@@ -132,7 +114,7 @@ def main(argv):
         for start in range(starts):
             arguments = ARGUMENTS[start % len(ARGUMENTS)]
             try:
-                finding = one_start(session, arguments)
+                finding = one_start(session, binary, arguments)
             except Failure as failure:
                 finding = str(failure)
             if finding:

@@ -25,7 +25,6 @@ Exit code 77 (skipped) where Weston is not installed.
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import time
@@ -33,13 +32,14 @@ import time
 # The shared helpers, imported without leaving compiled files in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from main_window_e2e import (Failure, Session, all_results_empty, check, ink_problems,  # noqa: E402
-                             wait_for, worked_example_colours)
+from window_expectations import (CAPTION_PREFIX, CLIENT_SIZE, all_results_empty, ink_problems,  # noqa: E402
+                                 worked_example_colours)
+from x_session import (Failure, Screenshot, Session, check, end_on_signals, skip_unless_installed,  # noqa: E402
+                       wait_for)
 
-SKIP = 77
 TOOLS = ["Xvfb", "weston", "xdotool", "import"]
 HEADER_BLUE = bytes((166, 202, 240))
-CLIENT_WIDTH, CLIENT_HEIGHT = 415, 198
+CLIENT_WIDTH, CLIENT_HEIGHT = CLIENT_SIZE
 # The header panel's sky-blue inside its one-pixel frame.
 HEADER_INSIDE = (CLIENT_WIDTH - 2, 39 - 2)
 SOCKET = "wayland-dizi"
@@ -56,19 +56,11 @@ CASES = [
 ]
 
 
-class Screen:
-    """The whole Xvfb screen as RGB pixels."""
+class Screen(Screenshot):
+    """The whole Xvfb screen, with Weston's output in it, as RGB pixels."""
 
     def __init__(self, session):
-        data = session.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], binary=True)
-        fields = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-        check(fields is not None, "import did not deliver a PPM")
-        self.width, self.height = int(fields.group(1)), int(fields.group(2))
-        self.pixels = data[fields.end():]
-
-    def at(self, x, y):
-        i = (y * self.width + x) * 3
-        return self.pixels[i], self.pixels[i + 1], self.pixels[i + 2]
+        super().__init__(session, "root")
 
     def header(self):
         """The client area's top-left corner, from the header's first pixel."""
@@ -227,7 +219,7 @@ def start_weston(session, xwayland):
 
 
 def run_case(binary, what, xwayland, extra, expect_x11):
-    session = Session(binary)
+    session = Session()
     try:
         session.start_x()
         x11_display = start_weston(session, xwayland)
@@ -237,13 +229,13 @@ def run_case(binary, what, xwayland, extra, expect_x11):
         env.update({"WAYLAND_DISPLAY": SOCKET, "XDG_SESSION_TYPE": "wayland", **extra})
         if x11_display:
             env["DISPLAY"] = x11_display
-        session.app = session.spawn([binary], env=env)
+        session.start_program([binary], os.path.basename(binary), env=env)
         xdo(session, "mousemove", "999", "700")
 
         left, top = find_window(session, f"{what}: the window at its size")
         wait_for_results(session, f"{what}: when shown", all_results_empty())
         if x11_display:
-            listed = subprocess.run(["xdotool", "search", "--name", "^Tarvanel"], capture_output=True,
+            listed = subprocess.run(["xdotool", "search", "--name", "^" + re.escape(CAPTION_PREFIX)], capture_output=True,
                                     env={**env, "DISPLAY": x11_display}, timeout=10).stdout.split()
             check(bool(listed) == expect_x11,
                   f"{what}: the window {'is not' if expect_x11 else 'is'} an X11 window on XWayland")
@@ -290,7 +282,7 @@ def run_case(binary, what, xwayland, extra, expect_x11):
         wait_for_results(session, f"{what}: after Backspace", worked_example_colours())
         session.program_alive()
     except Failure as failure:
-        raise Failure(f"{failure}\nprogram output: {session.log_of(os.path.basename(binary))}")
+        raise Failure(f"{failure}\nprogram output: {session.log_of(session.app_name)}")
     finally:
         session.close()
 
@@ -300,12 +292,8 @@ def main(argv):
         print(f"usage: {argv[0]} PATH/TO/dizidozivuzude", file=sys.stderr)
         return 2
     binary = os.path.abspath(argv[1])
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if missing:
-        print(f"SKIP: missing {', '.join(missing)}; run scripts/install-deps.sh test", file=sys.stderr)
-        return SKIP
-    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(signum, lambda number, frame: sys.exit(128 + number))
+    skip_unless_installed(TOOLS)
+    end_on_signals()
     cases = [case for case in CASES if not case[1] or shutil.which("Xwayland")]
     try:
         for case in cases:

@@ -51,6 +51,15 @@ def missing_tools(tools):
     return [tool for tool in tools if shutil.which(tool) is None]
 
 
+def skip_unless_installed(tools):
+    """Ends the test with CTest's skip code, naming the missing tools: a
+    machine without them says nothing about the program."""
+    missing = missing_tools(tools)
+    if missing:
+        print(f"SKIP: {', '.join(missing)} not installed (scripts/install-deps.sh test installs them)")
+        sys.exit(SKIP)
+
+
 def die_with_parent():
     # Runs in each child before exec: should the test be killed outright
     # (a CTest time-out), the kernel ends Xvfb, Openbox and the program too.
@@ -69,8 +78,9 @@ def end_on_signals():
 class Session:
     """Xvfb, window manager and programs, ended in reverse order on close()."""
 
-    def __init__(self, dpi=96, extra_env=None):
+    def __init__(self, dpi=96, extra_env=None, screen=(1024, 768)):
         self.dpi = dpi
+        self.screen = screen
         self.extra_env = extra_env or {}
         self.processes = []
         self.workdir = tempfile.mkdtemp(prefix="dizi-e2e-")
@@ -97,7 +107,8 @@ class Session:
 
     def start_x(self):
         read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-dpi", str(self.dpi),
+        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.screen,
+                    "-dpi", str(self.dpi),
                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
         os.close(write_end)
         # Xvfb writes the display number it found free once it accepts clients.
@@ -134,10 +145,12 @@ class Session:
                  lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                                                           check_rc=False))
 
-    def start_program(self, argv, name):
-        """The program under test; name labels its log and its messages."""
+    def start_program(self, argv, name, env=None):
+        """The program under test; name labels its log and its messages. env,
+        if given, replaces the session's environment (a Wayland client sees
+        another display than the test's tools)."""
         self.app_name = name
-        self.app = self.spawn(argv, name=name, env=self.env)
+        self.app = self.spawn(argv, name=name, env=self.env if env is None else env)
         return self.app
 
     def run(self, argv, check_rc=True, binary=False, timeout=10):
