@@ -235,8 +235,9 @@ def run_case(binary, what, xwayland, extra, expect_x11):
         left, top = find_window(session, f"{what}: the window at its size")
         wait_for_results(session, f"{what}: when shown", all_results_empty())
         if x11_display:
-            listed = subprocess.run(["xdotool", "search", "--name", "^" + re.escape(CAPTION_PREFIX)], capture_output=True,
-                                    env={**env, "DISPLAY": x11_display}, timeout=10).stdout.split()
+            listed = subprocess.run(["xdotool", "search", "--name", "^" + re.escape(CAPTION_PREFIX)],
+                                    capture_output=True, env={**env, "DISPLAY": x11_display},
+                                    timeout=10).stdout.split()
             check(bool(listed) == expect_x11,
                   f"{what}: the window {'is not' if expect_x11 else 'is'} an X11 window on XWayland")
 

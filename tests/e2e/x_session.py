@@ -4,9 +4,10 @@ person would: Xvfb on a free display, Openbox on it so that windows get
 frames and close the way a user closes them, programs started into it,
 xdotool for the keyboard and the mouse, and screenshots read as pixels.
 
-Used by the Linux test of the Qt program (main_window_e2e.py) and by the
-Windows program's tests under Wine (tests/windows/). Python's standard
-library only; the X tools are listed in TOOLS.
+Used by the Linux tests of the Qt program (main_window_e2e.py and the
+other *_e2e.py beside it) and by the Windows program's tests under Wine
+(tests/windows/). Python's standard library only; the X tools are listed
+in TOOLS.
 """
 
 import ctypes
@@ -108,8 +109,7 @@ class Session:
     def start_x(self):
         read_end, write_end = os.pipe()
         self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.screen,
-                    "-dpi", str(self.dpi),
-                    "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
+                    "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
         os.close(write_end)
         # Xvfb writes the display number it found free once it accepts clients.
         number = b""
