@@ -198,8 +198,14 @@ def maximise_by_title(session, frame_left, frame_top, frame_width, native):
 
 def start_weston(session, xwayland):
     # Pixman draws on the CPU: no GL driver needed on a machine without one.
+    # Without a launcher of its own, Weston's panel offers a terminal, which
+    # a stray click under load opened over the window, taking the keyboard.
+    # One that starts nothing takes its place.
+    config = os.path.join(session.workdir, "weston.ini")
+    with open(config, "w") as ini:
+        ini.write("[launcher]\nicon=/usr/share/weston/terminal.png\npath=/bin/true\n")
     argv = ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={SOCKET}",
-            f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}", "--idle-time=0", "--no-config"]
+            f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}", "--idle-time=0", f"--config={config}"]
     if xwayland:
         argv.append("--xwayland")
     weston = session.spawn(argv, env=session.env)
