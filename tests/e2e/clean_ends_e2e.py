@@ -13,7 +13,8 @@
     exit code 0 too.
 
 Runs on a private Xvfb with Openbox (x_session.py), as main_window_e2e.py
-does.
+does. Without those tools only the checks without a display run, and the
+test reports CTest's skip code for the rest.
 """
 
 import os
@@ -25,7 +26,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_expectations import error_boxes, find_main_window  # noqa: E402
-from x_session import (TOOLS, Failure, Session, activate, check, end_on_signals, missing_tools,  # noqa: E402
+from x_session import (SKIP, TOOLS, Failure, Session, activate, check, end_on_signals, missing_tools,  # noqa: E402
                        press, type_text, wait_for)
 
 NO_DISPLAY_EXIT_CODE = 1
@@ -113,16 +114,16 @@ def main(argv):
         print(f"usage: {argv[0]} PATH/TO/dizidozivuzude", file=sys.stderr)
         return 2
     binary = os.path.abspath(argv[1])
-    missing = missing_tools(TOOLS)
-    if missing:
-        # A failure, not a skip: a skip would also drop the checks without a
-        # display, which need none of these tools.
-        print(f"FAIL: missing {', '.join(missing)}; run scripts/install-deps.sh test", file=sys.stderr)
-        return 1
     end_on_signals()
     step = "starting without a display"
     try:
+        # These need no X tools, so they run on every machine.
         check_no_display(binary)
+        missing = missing_tools(TOOLS)
+        if missing:
+            print(f"PASS: no display. SKIP: the signal and display-loss checks: "
+                  f"{', '.join(missing)} not installed (scripts/install-deps.sh test installs them)")
+            return SKIP
         for signum, with_box in ((signal.SIGTERM, False), (signal.SIGHUP, False), (signal.SIGTERM, True)):
             step = f"ending with {signal.Signals(signum).name}"
             check_signal_ends_cleanly(binary, signum, with_box)
