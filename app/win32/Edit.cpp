@@ -8,6 +8,7 @@
 #include <windowsx.h>  // GET_X_LPARAM, GET_Y_LPARAM
 
 #include "Application.h"
+#include "EditAccessibility.h"
 #include "Form.h"
 #include "WideText.h"
 #include "calc/Errors.h"
@@ -192,6 +193,9 @@ LRESULT TEdit::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(Font());
+        case WM_GETOBJECT:
+            if (const auto answer = AnswerAsEditField(Handle(), wParam, lParam)) return *answer;
+            break;
         case WM_GETTEXTLENGTH:
             return static_cast<LRESULT>(std::min<std::size_t>(text_.size(), INT_MAX));
         case WM_GETTEXT: {
@@ -246,6 +250,11 @@ void TEdit::ReplaceSelection(std::wstring_view insert) {
     text_.replace(start, SelectionEnd() - start, insert);
     caret_ = anchor_ = start + insert.size();
     Changed(true);
+}
+
+void TEdit::ReplaceAllText(std::wstring_view text) {
+    SelectAll();
+    ReplaceSelection(text);
 }
 
 void TEdit::MoveCaret(std::size_t position, bool extendSelection) {
@@ -349,7 +358,9 @@ void TEdit::Changed(bool textChanged) {
     ScrollToCaret();
     InvalidateRect(Handle(), nullptr, FALSE);
     UpdateCaret();
-    if (textChanged && OnChange) OnChange(this);
+    if (!textChanged) return;
+    NotifyValueChanged(Handle());
+    if (OnChange) OnChange(this);
 }
 
 std::size_t TEdit::NextPosition(std::size_t position) const {

@@ -21,7 +21,8 @@
 // seconds and a million would never finish. This field keeps its text and
 // measures and draws only the stretch in view, so a million pasted
 // characters cost the paste itself and little more. It answers WM_GETTEXT,
-// WM_SETTEXT and EM_GETSEL/EM_SETSEL as an edit control does.
+// WM_SETTEXT and EM_GETSEL/EM_SETSEL as an edit control does, and tells
+// screen readers what it is (EditAccessibility.h).
 #pragma once
 
 #include <cstddef>
@@ -38,6 +39,11 @@ public:
 
     // The text, UTF-8, exactly as typed or pasted.
     std::string Text() const;
+    std::wstring_view WideText() const { return text_; }
+    // Replaces the whole text as pasting over a full selection would: the
+    // window hears of it, and Undo takes it back. For screen readers that
+    // set the field's value.
+    void ReplaceAllText(std::wstring_view text);
 
     std::function<void(TObject* Sender)> OnChange;
     std::function<void(TObject* Sender, Word& Key, TShiftState Shift)> OnKeyDown;

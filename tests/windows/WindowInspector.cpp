@@ -3,8 +3,9 @@
 // tests what X cannot: the texts of the controls (WM_GETTEXT is marshalled
 // between processes, so edit fields, the message box's text, the status
 // bar's first panel and a tooltip's text can all be read from outside),
-// which control has the keyboard focus, the client size, and whether a
-// window is maximised or minimised.
+// which control has the keyboard focus, the client size, whether a window is
+// maximised or minimised, and what a screen reader is told of each child
+// window (its accessible role and value, as MSAA hands them out).
 //
 //   window_inspector.exe            every top-level window, one JSON object
 //                                   per line, with its child windows
@@ -13,6 +14,8 @@
 // are listed without them (the application's own hidden window is one).
 // Texts are written as UTF-8, so umlauts and the euro sign arrive intact.
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <cstdio>
 #include <string>
@@ -92,6 +95,34 @@ std::string Describe(HWND window) {
            ",\"client_size\":[" + Number(client.right) + "," + Number(client.bottom) + "]";
 }
 
+// The child's client object as a screen reader asks for it: "acc_role" (an
+// MSAA role number, 0 where none is handed out), "acc_name" and "acc_value".
+std::string Accessible(HWND window) {
+    IAccessible* accessible = nullptr;
+    long role = 0;
+    std::wstring name, value;
+    if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&accessible)))) {
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT answer;
+        VariantInit(&answer);
+        if (SUCCEEDED(accessible->get_accRole(self, &answer)) && answer.vt == VT_I4) role = answer.lVal;
+        VariantClear(&answer);
+        const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), std::wstring& out) {
+            BSTR got = nullptr;
+            if ((accessible->*get)(self, &got) == S_OK && got != nullptr) out.assign(got, SysStringLen(got));
+            SysFreeString(got);
+        };
+        text(&IAccessible::get_accName, name);
+        text(&IAccessible::get_accValue, value);
+        accessible->Release();
+    }
+    return ",\"acc_role\":" + Number(role) + ",\"acc_name\":" + Json(name) + ",\"acc_value\":" + Json(value);
+}
+
 BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
     reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
     return TRUE;
@@ -111,6 +142,7 @@ void Write(const std::string& line) {
 }  // namespace
 
 int main() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::vector<HWND> tops;
     EnumWindows(CollectTop, reinterpret_cast<LPARAM>(&tops));
     const DWORD self = GetCurrentProcessId();
@@ -133,7 +165,8 @@ int main() {
                 RECT r{};
                 GetWindowRect(children[i], &r);
                 MapWindowPoints(HWND_DESKTOP, top, reinterpret_cast<POINT*>(&r), 2);
-                line += (i ? ",{" : "{") + Describe(children[i]) + ",\"in_top_client\":" + Rect(r) + "}";
+                line += (i ? ",{" : "{") + Describe(children[i]) + Accessible(children[i]) + ",\"in_top_client\":" +
+                        Rect(r) + "}";
             }
             line += "]";
         }

@@ -15,6 +15,8 @@ server, driven as a person would with xdotool:
     status bar and as a tooltip; on a unit sign the status bar empties;
   * the worked example, 100 (Tab) 10 (Enter) 8 (Tab) 50, paints the three
     gain/loss results red and the four euro values blue;
+  * a screen reader is told that each field is editable text, named by its
+    hint, with its text as the value;
   * "1,5," in the first field brings up the error box "Dizidozivuzude" with
     the message, the error icon and one OK button, owned by the window,
     which takes no input while the box is open; after OK the field keeps its text and the focus, and Backspace brings
@@ -45,6 +47,7 @@ WS_MINIMIZEBOX = 0x00020000
 WS_MAXIMIZEBOX = 0x00010000
 WS_EX_TOOLWINDOW = 0x00000080
 WS_EX_APPWINDOW = 0x00040000
+ROLE_SYSTEM_TEXT = 42
 SS_TYPEMASK = 0x1F
 SS_ICON = 0x03
 
@@ -81,6 +84,10 @@ class Program:
 
     def texts(self):
         return [field["text"] for field in self.fields()]
+
+    def accessible(self):
+        """(role, name, value) of each field as a screen reader asks for them."""
+        return [(field["acc_role"], field["acc_name"], field["acc_value"]) for field in self.fields()]
 
     def hint_shown(self):
         """The text of status panel 0 and the texts of the tooltips on screen, from one look."""
@@ -208,6 +215,9 @@ def main(argv):
         step = "typing the worked example"
         type_worked_example(session, window)
         check(program.texts() == ["100", "10", "8", "50"], f"the fields hold {program.texts()}")
+        step = "asking for the fields as a screen reader does"
+        expected = [(ROLE_SYSTEM_TEXT, hint, text) for (_, _, hint), text in zip(INPUT_FIELDS, ["100", "10", "8", "50"])]
+        check(program.accessible() == expected, f"a screen reader is told {program.accessible()}, expected {expected}")
         step = "provoking the error box"
         box = provoke_error_box(session, window)
         check_error_box_contents(session, program)
