@@ -61,10 +61,12 @@ std::size_t nextToReplace = 0;
 
 // Patterned or textured brushes are laid against the device's own pixel grid
 // in places; solid colours, which every palette of the program has, are not.
-bool AllSolid(const QPalette& palette, const QBrush& brush) {
-    if (brush.style() != Qt::NoBrush && brush.style() != Qt::SolidPattern) return false;
+bool Plain(const QBrush& brush) { return brush.style() == Qt::NoBrush || brush.style() == Qt::SolidPattern; }
+
+bool AllPlain(const QPalette& palette, const QBrush& brush) {
+    if (!Plain(brush)) return false;
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        if (palette.brush(static_cast<QPalette::ColorRole>(role)).style() != Qt::SolidPattern) return false;
+        if (!Plain(palette.brush(static_cast<QPalette::ColorRole>(role)))) return false;
     }
     return true;
 }
@@ -83,7 +85,7 @@ void DrawCachedLineEditPanel(QPainter* painter, const QStyleOptionFrame& option,
     if (device == nullptr || engine->type() != QPaintEngine::Raster ||
         (device->devType() != QInternal::Image && device->devType() != QInternal::Pixmap) ||
         toDevice.type() > QTransform::TxScale || painter->hasClipping() || style->inherits("QStyleSheetStyle") ||
-        !AllSolid(option.palette, painter->brush())) {
+        !AllPlain(option.palette, painter->brush())) {
         DrawStraight(painter, option, widget);
         return;
     }
