@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWidget>
@@ -14,9 +15,11 @@ namespace {
 
 // Everything the style's drawing may depend on, beside the pixels beneath.
 struct Look {
-    const QStyle* style = nullptr;
+    // Guarded, so that a style or parent deleted and another one made at the
+    // same address never meets the looks of the old one.
+    QPointer<const QStyle> style;
     const QMetaObject* widgetClass = nullptr;
-    const QObject* widgetParent = nullptr;  // a style may draw fields inside spin and combo boxes otherwise
+    QPointer<const QObject> widgetParent;  // a style may draw fields inside spin and combo boxes otherwise
     QStyle::State state;
     QRect rect;
     Qt::LayoutDirection direction = Qt::LeftToRight;
@@ -37,7 +40,8 @@ struct Look {
     QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
 
     bool operator==(const Look& other) const {
-        return style == other.style && widgetClass == other.widgetClass && widgetParent == other.widgetParent &&
+        return style != nullptr && style == other.style && widgetClass == other.widgetClass &&
+               widgetParent == other.widgetParent &&
                state == other.state && rect == other.rect && direction == other.direction &&
                lineWidth == other.lineWidth && midLineWidth == other.midLineWidth && features == other.features &&
                colorGroup == other.colorGroup && transform == other.transform && hints == other.hints &&
