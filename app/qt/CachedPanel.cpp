@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/CachedPanel.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -60,8 +61,24 @@ struct Entry {
 
 // A few looks: a field with and without the focus, in one or two windows.
 constexpr std::size_t kEntries = 8;
-std::array<Entry, kEntries> cache;
-std::size_t nextToReplace = 0;
+struct PanelCache {
+    std::array<Entry, kEntries> entries;
+    std::size_t nextToReplace = 0;
+};
+PanelCache* cache = nullptr;
+
+PanelCache& Cache() {
+    if (cache == nullptr) {
+        cache = new PanelCache;
+        // The fonts and palettes kept must go while the application that
+        // made them is still there, not among the program's last destructors.
+        qAddPostRoutine([] {
+            delete cache;
+            cache = nullptr;
+        });
+    }
+    return *cache;
+}
 
 // Patterned or textured brushes are laid against the device's own pixel grid
 // in places; solid colours, which every palette of the program has, are not.
@@ -128,16 +145,17 @@ void DrawCachedLineEditPanel(QPainter* painter, const QStyleOptionFrame& option,
     look.opacity = painter->opacity();
     look.composition = painter->compositionMode();
 
+    PanelCache& kept = Cache();
     const Entry* found = nullptr;
-    for (const Entry& entry : cache) {
+    for (const Entry& entry : kept.entries) {
         if (!entry.drawn.isNull() && entry.look == look && entry.beneath == beneath) {
             found = &entry;
             break;
         }
     }
     if (found == nullptr) {
-        Entry& entry = cache[nextToReplace];
-        nextToReplace = (nextToReplace + 1) % kEntries;
+        Entry& entry = kept.entries[kept.nextToReplace];
+        kept.nextToReplace = (kept.nextToReplace + 1) % kEntries;
         entry.look = look;
         entry.beneath = beneath;
         entry.drawn = beneath.copy();
