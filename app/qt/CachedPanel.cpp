@@ -42,8 +42,8 @@ struct Look {
 
     bool operator==(const Look& other) const {
         return style != nullptr && style == other.style && widgetClass == other.widgetClass &&
-               widgetParent == other.widgetParent &&
-               state == other.state && rect == other.rect && direction == other.direction &&
+               widgetParent == other.widgetParent && state == other.state && rect == other.rect &&
+               direction == other.direction &&
                lineWidth == other.lineWidth && midLineWidth == other.midLineWidth && features == other.features &&
                colorGroup == other.colorGroup && transform == other.transform && hints == other.hints &&
                pen == other.pen && brush == other.brush && brushOrigin == other.brushOrigin &&
