@@ -5,9 +5,9 @@
 // its text, so a caption is never clipped whatever font stands in.
 //
 // A new caption repaints its label on every keystroke, so the label paints
-// its plain one-line caption itself, with the same pixels as QLabel: one
-// painter for background and text, and no pass through the frame that these
-// labels do not have.
+// its plain caption itself, with the same pixels as QLabel: one painter for
+// background and text, and no pass through the frame that these labels do
+// not have.
 #pragma once
 
 #include <QColor>
@@ -43,7 +43,10 @@ public:
         // A label of fixed size keeps the size the form gives it, and says
         // so: Qt then knows that a new caption cannot change the window's
         // layout and posts no layout request for it on every keystroke.
-        if (!autoSize_ && (minimumSize() != size() || maximumSize() != size())) setFixedSize(size());
+        if (!autoSize_ && !sizeFixed_) {
+            setFixedSize(size());
+            sizeFixed_ = true;
+        }
         setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     }
     void SetFontColor(TColor colour) { setFontColor(QColorOf(colour)); }
@@ -52,9 +55,10 @@ public:
     void setAutoSize(bool on) {
         autoSize_ = on;
         setAttribute(Qt::WA_OpaquePaintEvent, PaintsOwnBackground(on));
-        if (on) {
+        if (on && sizeFixed_) {
             setMinimumSize(0, 0);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            sizeFixed_ = false;
         }
         FitText();
     }
@@ -82,7 +86,7 @@ private:
     static bool PaintsOwnBackground(bool autoSize) {
         return !autoSize && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     }
-    // Whether the caption is one plain line that paintEvent draws itself.
+    // Whether the caption is plain text that paintEvent draws itself.
     bool DrawsPlainCaption() const;
     void FitText() {
         if (!autoSize_) return;
@@ -91,4 +95,5 @@ private:
         resize(size.width(), std::max(size.height(), metrics.height()));
     }
     bool autoSize_ = false;
+    bool sizeFixed_ = false;  // by SetCaption
 };
