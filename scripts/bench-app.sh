@@ -193,7 +193,9 @@ GOALS = [
     ("peak memory vs SpeedCrunch", ratio("ours", "speedcrunch", "maxrss_kb"), 0.4),
     ("peak memory vs empty Qt window", ratio("ours", "empty-qt", "maxrss_kb"), 1.3),
     ("keystroke vs bare QLineEdit",
-     keystroke("Keystroke/ours")[0] / keystroke("Keystroke/QLineEdit")[0], 1.5),
+     keystroke("Keystroke/ours")[0] / keystroke("Keystroke/QLineEdit")[0], 1.0),
+    ("keystroke+paint vs bare QLineEdit",
+     keystroke("Keystroke+paint/ours")[0] / keystroke("Keystroke+paint/QLineEdit")[0], 1.3),
 ]
 INFO = [
     ("start-up (first paint) vs one-label Qt window", ratio("ours", "one-label-qt", "painted_ms")),
@@ -201,8 +203,6 @@ INFO = [
     ("start-up (first paint) vs galculator", ratio("ours", "galculator", "painted_ms")),
     ("start-up CPU vs empty Qt window", ratio("ours", "empty-qt", "cpu_ms")),
     ("peak memory vs galculator", ratio("ours", "galculator", "maxrss_kb")),
-    ("keystroke+paint vs bare QLineEdit",
-     keystroke("Keystroke+paint/ours")[0] / keystroke("Keystroke+paint/QLineEdit")[0]),
 ]
 
 print()

@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include "qt/CachedPanel.h"
 #include "qt/KeyCharacters.h"
 
 namespace {
@@ -456,14 +457,15 @@ QRect TEdit::TextRect() const {
     return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
 }
 
-// Drawn as Qt's line edit draws itself: the style's panel, then the line
-// centred in it and scrolled so that the caret can be seen.
+// Drawn as Qt's line edit draws itself: the style's panel (through a cache of
+// its finished pixels), then the line centred in it and scrolled so that the
+// caret can be seen.
 void TEdit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& palette = this->palette();
     QStyleOptionFrame panel;
     InitStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    DrawCachedLineEditPanel(&painter, panel, this);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     painter.setClipRect(contents);
 

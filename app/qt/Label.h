@@ -3,6 +3,11 @@
 // description can set it and the recalculation can turn it green or red.
 // With autoSize on, the label keeps its top-left corner and takes the size of
 // its text, so a caption is never clipped whatever font stands in.
+//
+// A new caption repaints its label on every keystroke, so the label paints
+// its plain caption itself, with the same pixels as QLabel: one painter for
+// background and text, and no pass through the frame that these labels do
+// not have.
 #pragma once
 
 #include <QColor>
@@ -21,7 +26,7 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {
         setTextFormat(Qt::PlainText);
-        setAutoFillBackground(PaintsOwnBackground(false));
+        setAttribute(Qt::WA_OpaquePaintEvent, PaintsOwnBackground(false));
     }
 
     QColor fontColor() const { return palette().color(QPalette::WindowText); }
@@ -35,6 +40,13 @@ public:
     // The caption and font colour as the window code sets them.
     std::string Caption() const { return text().toStdString(); }
     void SetCaption(std::string_view caption) {
+        // A label of fixed size keeps the size the form gives it, and says
+        // so: Qt then knows that a new caption cannot change the window's
+        // layout and posts no layout request for it on every keystroke.
+        if (!autoSize_ && !sizeFixed_) {
+            setFixedSize(size());
+            sizeFixed_ = true;
+        }
         setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     }
     void SetFontColor(TColor colour) { setFontColor(QColorOf(colour)); }
@@ -42,11 +54,17 @@ public:
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on) {
         autoSize_ = on;
-        setAutoFillBackground(PaintsOwnBackground(on));
+        setAttribute(Qt::WA_OpaquePaintEvent, PaintsOwnBackground(on));
+        if (on && sizeFixed_) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            sizeFixed_ = false;
+        }
         FitText();
     }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override {
         QLabel::changeEvent(event);
         if (event->type() == QEvent::FontChange) FitText();
@@ -68,6 +86,8 @@ private:
     static bool PaintsOwnBackground(bool autoSize) {
         return !autoSize && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     }
+    // Whether the caption is plain text that paintEvent draws itself.
+    bool DrawsPlainCaption() const;
     void FitText() {
         if (!autoSize_) return;
         const QFontMetrics metrics(font());
@@ -75,4 +95,5 @@ private:
         resize(size.width(), std::max(size.height(), metrics.height()));
     }
     bool autoSize_ = false;
+    bool sizeFixed_ = false;  // by SetCaption
 };

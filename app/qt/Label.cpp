@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "qt/Label.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+// QLabel draws such a caption through the style's drawItemText in the
+// contents rectangle; anything else (a frame, margins, an indent, wrapping,
+// rich or selectable text, a mnemonic for a buddy, a style sheet) is left
+// to QLabel.
+bool TLabel::DrawsPlainCaption() const {
+    return frameShape() == QFrame::NoFrame && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
+           !wordWrap() && textFormat() == Qt::PlainText && buddy() == nullptr &&
+           !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)) &&
+           !style()->inherits("QStyleSheetStyle");
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    if (!DrawsPlainCaption()) {
+        if (opaque) QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    if (opaque) painter.fillRect(rect(), palette().brush(backgroundRole()));
+    const QString caption = text();
+    if (caption.isEmpty()) return;
+    QStyleOption option;
+    option.initFrom(this);
+    const Qt::LayoutDirection direction = caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = int(QStyle::visualAlignment(direction, alignment())) |
+                      (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), caption, foregroundRole());
+}
