@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QColor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <algorithm>
 #include <string>
@@ -21,7 +20,7 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {
         setTextFormat(Qt::PlainText);
-        setAutoFillBackground(PaintsOwnBackground(false));
+        setAutoFillBackground(true);
     }
 
     QColor fontColor() const { return palette().color(QPalette::WindowText); }
@@ -40,9 +39,13 @@ public:
     void SetFontColor(TColor colour) { setFontColor(QColorOf(colour)); }
 
     bool autoSize() const { return autoSize_; }
+    // A label of fixed size paints its own background, as a classic label
+    // does, so a new caption repaints the label alone and not the window
+    // behind it. One that sizes itself to a stand-in font stays transparent,
+    // in case it grows over a neighbour.
     void setAutoSize(bool on) {
         autoSize_ = on;
-        setAutoFillBackground(PaintsOwnBackground(on));
+        setAutoFillBackground(!on);
         FitText();
     }
 
@@ -59,15 +62,6 @@ protected:
     }
 
 private:
-    // A label of fixed size paints its own background, as a classic label
-    // does, so a new caption repaints the label alone and not the window
-    // behind it. One that sizes itself to a stand-in font stays transparent,
-    // in case it grows over a neighbour. So do all labels on Qt's Wayland
-    // platform: there a label that fills its own background was seen not to
-    // repaint its new caption once the error box had disabled the window.
-    static bool PaintsOwnBackground(bool autoSize) {
-        return !autoSize && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    }
     void FitText() {
         if (!autoSize_) return;
         const QFontMetrics metrics(font());
