@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -187,13 +188,31 @@ QWidget* MessageWidget(const QString& message, QWidget* parent) {
     return new LongMessageView(message, QSize(available.width() / 2, available.height() / 3), parent);
 }
 
+// The box guards itself against a maximise from its first show on, when its
+// platform window exists and is not yet mapped, as the main window does.
+// Asking for that window earlier through winId() would mark the box a
+// native window, and Qt then makes every control of its owner, the main
+// window, a native child window as well. Qt's Wayland platform gives each
+// of them a subsurface and never shows what they repaint there: the results
+// typed after the first error box stayed blank.
+class ErrorDialog final : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        KeepFromMaximising(this);
+    }
+};
+
 }  // namespace
 
 void ShowErrorBox(QWidget* owner, const QString& caption, const QString& message) {
     QPointer<QWidget> focused = QApplication::focusWidget();
 
-    QDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ErrorDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     box.setWindowTitle(caption);
     box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(QStringLiteral("ErrorBox"));
@@ -221,8 +240,6 @@ void ShowErrorBox(QWidget* owner, const QString& caption, const QString& message
     ok->setIcon(QIcon());  // a plain OK, as on every classic message box
     ok->setFocus();
 
-    box.winId();  // the platform window, which the guard watches
-    KeepFromMaximising(&box);
     box.exec();
 
     // The field the user was typing in gets the focus back, caret and

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <QColor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <algorithm>
 #include <string>
@@ -26,7 +25,7 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {
         setTextFormat(Qt::PlainText);
-        setAttribute(Qt::WA_OpaquePaintEvent, PaintsOwnBackground(false));
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
     }
 
     QColor fontColor() const { return palette().color(QPalette::WindowText); }
@@ -52,9 +51,13 @@ public:
     void SetFontColor(TColor colour) { setFontColor(QColorOf(colour)); }
 
     bool autoSize() const { return autoSize_; }
+    // A label of fixed size paints its own background, as a classic label
+    // does, so a new caption repaints the label alone and not the window
+    // behind it. One that sizes itself to a stand-in font stays transparent,
+    // in case it grows over a neighbour.
     void setAutoSize(bool on) {
         autoSize_ = on;
-        setAttribute(Qt::WA_OpaquePaintEvent, PaintsOwnBackground(on));
+        setAttribute(Qt::WA_OpaquePaintEvent, !on);
         if (on && sizeFixed_) {
             setMinimumSize(0, 0);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -77,15 +80,6 @@ protected:
     }
 
 private:
-    // A label of fixed size paints its own background, as a classic label
-    // does, so a new caption repaints the label alone and not the window
-    // behind it. One that sizes itself to a stand-in font stays transparent,
-    // in case it grows over a neighbour. So do all labels on Qt's Wayland
-    // platform: there a label that fills its own background was seen not to
-    // repaint its new caption once the error box had disabled the window.
-    static bool PaintsOwnBackground(bool autoSize) {
-        return !autoSize && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    }
     // Whether the caption is plain text that paintEvent draws itself.
     bool DrawsPlainCaption() const;
     void FitText() {

@@ -69,6 +69,18 @@ std::unique_ptr<QTimer> ExamineAndCloseNextBox(SeenBox& seen) {
     return poll;
 }
 
+// Controls of the window that have a platform window of their own. None
+// should: Qt's Wayland platform does not show what such a control repaints.
+QStringList NativeControls(const QWidget& window) {
+    QStringList names;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isWindow() && (control->testAttribute(Qt::WA_NativeWindow) || control->internalWinId() != 0)) {
+            names << NameOf(control);
+        }
+    }
+    return names;
+}
+
 QImage StandardIcon(QStyle::StandardPixmap which, QSize size) {
     return QApplication::style()->standardIcon(which).pixmap(size).toImage();
 }
@@ -151,6 +163,9 @@ void ErrorDisplayTest::realErrorBoxGivesTheFocusBack() {
     QCOMPARE(form.Edit_BestandStueck->text(), QStringLiteral("1,5,"));
     QCOMPARE(form.Edit_BestandStueck->cursorPosition(), 4);
     QVERIFY(!form.Edit_BestandStueck->hasSelectedText());
+    // The box, a window owned by the main window, leaves its controls drawn
+    // into the main window as before.
+    QCOMPARE(NativeControls(form), QStringList());
 
     window_->Press(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     QCOMPARE(form.Label_BestandAkteinwert->text(), QStringLiteral("150"));

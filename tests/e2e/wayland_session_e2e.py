@@ -47,6 +47,14 @@ SOCKET = "wayland-dizi"
 OUTPUT = (1000, 740)
 PANEL_HEIGHT = 40
 DESKTOP_SPOT = (OUTPUT[0] // 2, OUTPUT[1] // 2)
+# Weston's X11 back-end passes pointer motion inside its output on as
+# relative moves, and its pointer now and then drifted away from the X
+# pointer: a click meant for the window landed on the desktop beside it. A
+# move that comes in from beside the output starts at the X pointer's own
+# position, so every move goes there first.
+BESIDE_OUTPUT = (str(OUTPUT[0] + 12), str(OUTPUT[1] + 14))
+# Where the pointer rests between steps, on the desktop, clear of the windows.
+RESTING_SPOT = (999, 700)
 
 CASES = [
     # what, Weston runs XWayland, extra environment, program is an X11 client
@@ -143,6 +151,11 @@ def xdo(session, *args):
     session.run(["xdotool", *args])
 
 
+def move_to(x, y):
+    """xdotool's words for a pointer move that Weston follows exactly."""
+    return ["mousemove", *BESIDE_OUTPUT, "mousemove", str(x), str(y)]
+
+
 def frame_around(origin):
     """The window with its title bar, from its client area's origin."""
     return origin[0] - 10, origin[1] - 40, CLIENT_WIDTH + 20, CLIENT_HEIGHT + 50
@@ -187,12 +200,11 @@ def maximise_by_title(session, frame_left, frame_top, frame_width, native):
     through XWayland Weston's frame has no such button, and a double click
     on the title maximises."""
     if native:
-        xdo(session, "mousemove", str(frame_left + frame_width - 40), str(frame_top + 14), "click", "1")
+        xdo(session, *move_to(frame_left + frame_width - 40, frame_top + 14), "click", "1")
     else:
-        xdo(session, "mousemove", str(frame_left + 60), str(frame_top + 14), "click", "--repeat", "2",
-            "--delay", "80", "1")
+        xdo(session, *move_to(frame_left + 60, frame_top + 14), "click", "--repeat", "2", "--delay", "80", "1")
     time.sleep(1.5)  # the compositor's answer and the way back
-    xdo(session, "mousemove", "999", "700")
+    xdo(session, *move_to(*RESTING_SPOT))
     session.program_alive()
 
 
@@ -236,7 +248,7 @@ def run_case(binary, what, xwayland, extra, expect_x11):
         if x11_display:
             env["DISPLAY"] = x11_display
         session.start_program([binary], os.path.basename(binary), env=env)
-        xdo(session, "mousemove", "999", "700")
+        xdo(session, *move_to(*RESTING_SPOT))
 
         left, top = find_window(session, f"{what}: the window at its size")
         wait_for_results(session, f"{what}: when shown", all_results_empty())
@@ -248,12 +260,12 @@ def run_case(binary, what, xwayland, extra, expect_x11):
                   f"{what}: the window {'is not' if expect_x11 else 'is'} an X11 window on XWayland")
 
         # Weston gives the keyboard to the window clicked.
-        xdo(session, "mousemove", str(left + 37), str(top + 96), "click", "1")
+        xdo(session, *move_to(left + 37, top + 96), "click", "1")
         for keys in (["type", "--delay", "40", "100"], ["key", "Tab"], ["type", "--delay", "40", "10"],
                      ["key", "Return"], ["type", "--delay", "40", "8"], ["key", "Tab"],
                      ["type", "--delay", "40", "50"]):
             xdo(session, *keys)
-        xdo(session, "mousemove", "999", "700")
+        xdo(session, *move_to(*RESTING_SPOT))
         wait_for_results(session, f"{what}: after typing 100, 10, 8 and 50", worked_example_colours())
 
         maximise_by_title(session, left - 3, top - 30, CLIENT_WIDTH + 6, native=not expect_x11)
@@ -275,26 +287,18 @@ def run_case(binary, what, xwayland, extra, expect_x11):
 
         # The box has the keyboard; Return is its OK. The failed conversion
         # is the first one, so no result shows; Backspace makes it 1,5.
-        xdo(session, "mousemove", str(box[0] + box[2] // 2), str(box[1] + 10), "click", "1")
+        xdo(session, *move_to(box[0] + box[2] // 2, box[1] + 10), "click", "1")
         xdo(session, "key", "Return")
-        xdo(session, "mousemove", "999", "700")
+        xdo(session, *move_to(*RESTING_SPOT))
         wait_for(f"{what}: the error box to close",
                  lambda: session.program_alive() or changed_area(before, Screen(session)) is None)
         left, top = wait_for_results(session, f"{what}: after the error box", all_results_empty())
         # Whether the compositor gives the keyboard back to the window after
         # the box is its own choice (Weston does not always): a click behind
         # the text puts the caret at its end.
-        xdo(session, "mousemove", str(left + 58), str(top + 96), "click", "1", "mousemove", "999", "700")
+        xdo(session, *move_to(left + 58, top + 96), "click", "1", *move_to(*RESTING_SPOT))
         xdo(session, "key", "BackSpace")
-        try:
-            wait_for_results(session, f"{what}: after Backspace", worked_example_colours())
-        except Failure as failure:
-            if expect_x11:
-                raise
-            # A known, still open fault of the native Wayland window: now and
-            # then the results computed after the error box are not painted.
-            # Reported, not hidden; the program must still be alive.
-            print(f"XFAIL (open fault): {failure}")
+        wait_for_results(session, f"{what}: after Backspace", worked_example_colours())
         session.program_alive()
     except Failure as failure:
         raise Failure(f"{failure}\nprogram output: {session.log_of(session.app_name)}")
