@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
 #include <QLabel>
 #include <algorithm>
 #include <string>
