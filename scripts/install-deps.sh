@@ -38,8 +38,8 @@ test_packages+=(openssl)
 test_packages+=(weston xwayland qt6-gtk-platformtheme)
 # scripts/leak-check.sh: the program under Valgrind's Memcheck on Xvfb.
 test_packages+=(valgrind)
-# The accessibility test turns Qt's accessibility on through its platform
-# interface, as Qt's own tests do, so that change events are delivered.
+# The settings change test stands in for the platform's system locale
+# through Qt's private headers.
 test_packages+=(qt6-base-private-dev)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
 # scripts/build-windows.sh and scripts/windows-cross-check.sh: mingw-w64

@@ -1,40 +1,36 @@
 // SPDX-License-Identifier: MIT
 #include "qt/Edit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleHints>
-#include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
-#include <QTextLayout>
-#include <QtMath>
 
-#include "qt/CachedPanel.h"
+#include "InputLength.h"
+#include "qt/Hints.h"
 #include "qt/KeyCharacters.h"
 
 namespace {
-// Room between the frame's inside and the text, as in Qt's line edit.
-constexpr int kHorizontalMargin = 2;
-constexpr int kVerticalMargin = 1;
+// The text up to its first line break: a single-line field takes no more.
+QString FirstLine(const QString& text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == u'\r' || text[at] == u'\n') return text.left(at);
+    }
+    return text;
+}
+
+// The key that types `character` on its own, as the line edit expects it.
+int PlainKeyFor(QChar character) {
+    return character == u'\b' ? Qt::Key_Backspace : static_cast<int>(character.toUpper().unicode());
+}
 }  // namespace
 
-TEdit::TEdit(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-    setAttribute(Qt::WA_KeyCompression);
-    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
-    setBackgroundRole(QPalette::Base);
-    setMouseTracking(true);
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(kInputLengthLimit);
     setAcceptDrops(false);
-    setCursor(Qt::IBeamCursor);
-    view_.SetFont(font());
-    mouseYThreshold_ = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
-    InstallEditAccessibility();
+    connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
 }
 
 Word TEdit::VirtualKey(int qtKey) {
@@ -51,113 +47,6 @@ Word TEdit::VirtualKey(int qtKey) {
     return static_cast<quint16>(0x100 | (qtKey & 0xFF));
 }
 
-// ---- Text, caret and selection ------------------------------------------
-
-void TEdit::Changed(bool textDiffers) {
-    if (textDiffers) view_.Forget();
-    // Tools hear of a change before the handlers, which may change the text again.
-    accessibilityReport_.Report(this, text_, textDiffers);
-    UpdateCaretVisibility();
-    RestartBlinking();
-    update();
-    if (textDiffers) {
-        emit textChanged(text_.Text());
-        emit OnChange(this);
-    }
-}
-
-void TEdit::setText(const QString& text) { Changed(text_.SetText(text)); }
-
-void TEdit::setCursorPosition(int position) {
-    text_.MoveCaret(position, false);
-    Changed(false);
-}
-
-void TEdit::setSelection(int start, int length) {
-    text_.Select(start, length);
-    Changed(false);
-}
-
-void TEdit::selectAll() {
-    text_.SelectAll();
-    Changed(false);
-}
-
-void TEdit::deselect() {
-    text_.Deselect();
-    Changed(false);
-}
-
-void TEdit::insert(const QString& text) { Changed(text_.Insert(text, false)); }
-
-void TEdit::backspace() { Changed(text_.Backspace()); }
-
-void TEdit::del() { Changed(text_.Delete(NextCaretPosition(text_.Caret()))); }
-
-void TEdit::undo() { Changed(text_.Undo()); }
-
-void TEdit::redo() { Changed(text_.Redo()); }
-
-void TEdit::copy() const {
-    if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText());
-}
-
-void TEdit::cut() {
-    copy();
-    Changed(text_.RemoveSelection());
-}
-
-void TEdit::paste() {
-    const QString clip = QGuiApplication::clipboard()->text();
-    if (!clip.isEmpty() || hasSelectedText()) Changed(text_.Insert(clip, false));
-}
-
-// Caret steps go by whole characters as the reader sees them (a letter with
-// its accents, a pair of surrogates), found in a small slice around the caret
-// so that a step never looks at the whole text.
-qsizetype TEdit::NextCaretPosition(qsizetype position) const {
-    const QString& text = text_.Text();
-    if (position >= text.size()) return text.size();
-    const qsizetype to = std::min(text.size(), position + 64);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + position, to - position);
-    const qsizetype next = finder.toNextBoundary();
-    return next > 0 ? position + next : to;
-}
-
-qsizetype TEdit::PreviousCaretPosition(qsizetype position) const {
-    const QString& text = text_.Text();
-    if (position <= 0) return 0;
-    const qsizetype from = std::max<qsizetype>(0, position - 64);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, position - from);
-    finder.toEnd();
-    const qsizetype previous = finder.toPreviousBoundary();
-    return previous >= 0 ? from + previous : from;
-}
-
-// The word under a double click, as Qt's line edit finds it, looked for in a
-// slice around the click that grows while the word reaches the slice's edge.
-void TEdit::SelectWordAt(qsizetype position) {
-    const QString& text = text_.Text();
-    position = std::clamp<qsizetype>(position, 0, text.size());
-    for (qsizetype reach = 256;; reach *= 4) {
-        const qsizetype from = std::max<qsizetype>(0, position - reach);
-        const qsizetype to = std::min(text.size(), position + reach);
-        const QTextLayout slice(LineView::ShownText(text, from, to));
-        const int length = static_cast<int>(to - from);
-        const int next = std::min(static_cast<int>(position - from) + 1, length);
-        const int start = slice.previousCursorPosition(next, QTextLayout::SkipWords);
-        const int end = slice.nextCursorPosition(start, QTextLayout::SkipWords);
-        if ((start == 0 && from > 0) || (end == length && to < text.size())) continue;
-        qsizetype wordEnd = from + end;
-        while (wordEnd > position && text[wordEnd - 1].isSpace()) --wordEnd;
-        text_.MoveCaret(from + start, false);
-        text_.MoveCaret(wordEnd, true);
-        return;
-    }
-}
-
-// ---- Keyboard -------------------------------------------------------------
-
 bool TEdit::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::ShortcutOverride:
@@ -167,26 +56,18 @@ bool TEdit::event(QEvent* event) {
         case QEvent::KeyPress:
             RouteKey(static_cast<QKeyEvent*>(event));
             return true;
-        case QEvent::KeyRelease:
-            if (hasFocus()) RestartBlinking();
+        case QEvent::DynamicPropertyChange:
+            // Screen readers name the field by the short part of its hint and
+            // read a long part, where it has one, as its description.
+            if (static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kHintProperty) {
+                const QString hint = property(kHintProperty).toString();
+                setAccessibleName(ShortHintPart(hint));
+                setAccessibleDescription(LongHintPart(hint) == ShortHintPart(hint) ? QString() : LongHintPart(hint));
+            }
             break;
-        case QEvent::InputMethod:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            event->ignore();
-            return true;
-        case QEvent::WindowActivate:
-            // Only the field with the focus shows a selection.
-            if (!hasFocus() && hasSelectedText()) deselect();
-            break;
-        case QEvent::Show:
-            if (hasFocus()) RestartBlinking();
-            break;
-        case QEvent::Hide: StopBlinking(); break;
         default: break;
     }
-    return QWidget::event(event);
+    return QLineEdit::event(event);
 }
 
 void TEdit::RouteKey(QKeyEvent* event) {
@@ -201,196 +82,73 @@ void TEdit::RouteKey(QKeyEvent* event) {
 
     Word key = VirtualKey(event->key());
     emit OnKeyDown(this, key, modifiers);
-    if (key != 0 && event->text().isEmpty()) EditKey(event);
+    // A key-down the handler leaves alone does what it does in a line edit;
+    // the program's window consumes them all.
+    if (key != 0 && event->text().isEmpty()) QLineEdit::keyPressEvent(event);
 
     // The characters arrive after the key-down, also when it moved the focus:
-    // they belong to this field. Characters beyond the 8-bit code page arrive
-    // as "?", as they would in a classic 8-bit window.
-    // The modifiers held decide whether the key types at all (KeyCharacters.h).
-    for (const QChar c : TypedCharacters(event->key(), modifiers, event->text())) {
-        ReceiveCharacter(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?');
+    // they belong to this field. The modifiers held decide whether the key
+    // types at all (KeyCharacters.h). What passes the filter reaches the line
+    // edit as a plain key of its own, so that typing, Backspace and their
+    // undo steps are the line edit's.
+    for (const QChar c : Filtered(TypedCharacters(event->key(), modifiers, event->text()))) {
+        QKeyEvent typed(QEvent::KeyPress, PlainKeyFor(c), Qt::NoModifier, QString(c));
+        QLineEdit::keyPressEvent(&typed);
     }
 }
 
-void TEdit::ReceiveCharacter(char character) {
-    char key = character;
-    emit OnKeyPress(this, key);
-    if (key == 0) return;
-    if (key == '\b') {
-        Changed(text_.Backspace());
-    } else {
-        Changed(text_.Insert(QString(QChar(static_cast<unsigned char>(key))), true));
+// Characters beyond the 8-bit code page reach the filter as "?", as they
+// would in a classic 8-bit window.
+QString TEdit::Filtered(const QString& characters) {
+    QString passed;
+    for (const QChar c : characters) {
+        char key = c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?';
+        emit OnKeyPress(this, key);
+        if (key != 0) passed += QChar(static_cast<unsigned char>(key));
     }
+    return passed;
 }
 
-void TEdit::EditKey(QKeyEvent* event) {
-    const auto move = [this](qsizetype position, bool extend) {
-        text_.MoveCaret(position, extend);
-        Changed(false);
-    };
-    const qsizetype caret = text_.Caret();
-    if (event == QKeySequence::Undo) {
-        undo();
-    } else if (event == QKeySequence::Redo) {
-        redo();
-    } else if (event == QKeySequence::Cut) {
-        cut();
-    } else if (event == QKeySequence::Copy) {
-        copy();
-    } else if (event == QKeySequence::Paste) {
-        paste();
-    } else if (event == QKeySequence::SelectAll) {
-        selectAll();
-    } else if (event == QKeySequence::Delete) {
-        del();
-    } else if (event == QKeySequence::MoveToNextChar) {
-        move(hasSelectedText() ? text_.SelectionEnd() : NextCaretPosition(caret), false);
-    } else if (event == QKeySequence::MoveToPreviousChar) {
-        move(hasSelectedText() ? text_.SelectionStart() : PreviousCaretPosition(caret), false);
-    } else if (event == QKeySequence::SelectNextChar) {
-        move(NextCaretPosition(caret), true);
-    } else if (event == QKeySequence::SelectPreviousChar) {
-        move(PreviousCaretPosition(caret), true);
-    } else if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::MoveToStartOfBlock) {
-        move(0, false);
-    } else if (event == QKeySequence::MoveToEndOfLine || event == QKeySequence::MoveToEndOfBlock) {
-        move(text_.Text().size(), false);
-    } else if (event == QKeySequence::SelectStartOfLine || event == QKeySequence::SelectStartOfBlock) {
-        move(0, true);
-    } else if (event == QKeySequence::SelectEndOfLine || event == QKeySequence::SelectEndOfBlock) {
-        move(text_.Text().size(), true);
-    } else {
-        event->ignore();
+// An input method composes as it likes; what it commits is typed, and so
+// filtered.
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
     }
-}
-
-// ---- Focus and caret ------------------------------------------------------
-
-void TEdit::UpdateCaretVisibility() {
-    QStyleOptionFrame option;
-    InitStyleOption(&option);
-    caretVisible_ = hasFocus() && (!hasSelectedText() ||
-                                   style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this));
-}
-
-void TEdit::RestartBlinking() {
-    blinkOn_ = true;
-    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    if (hasFocus() && isVisible() && flashTime >= 2) {
-        blinkTimer_.start(flashTime / 2, this);
-    } else {
-        blinkTimer_.stop();
-    }
-}
-
-void TEdit::StopBlinking() {
-    blinkTimer_.stop();
-    blinkOn_ = true;
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(Filtered(event->commitString()), event->replacementStart(),
+                             event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
     switch (event->reason()) {
         case Qt::MouseFocusReason:
             // A left click places the caret; a right click selects, so that
             // a paste from the context menu replaces the text.
-            if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) text_.SelectAll();
+            if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) selectAll();
             break;
         case Qt::ActiveWindowFocusReason:
         case Qt::PopupFocusReason:
             // Coming back to the window (after an error box or the context
             // menu) keeps caret and selection where they were.
             break;
-        default: text_.SelectAll(); break;
-    }
-    Changed(false);
-}
-
-void TEdit::focusOutEvent(QFocusEvent* event) {
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) text_.Deselect();
-    caretVisible_ = false;
-    StopBlinking();
-    update();
-}
-
-void TEdit::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == blinkTimer_.timerId()) {
-        blinkOn_ = !blinkOn_;
-        update();
-    } else if (event->timerId() == tripleClickTimer_.timerId()) {
-        tripleClickTimer_.stop();
-    } else {
-        QWidget::timerEvent(event);
+        default: selectAll(); break;
     }
 }
 
-// ---- Mouse and context menu ----------------------------------------------
-
-qsizetype TEdit::PositionAt(int x) const {
-    return view_.PositionAt(text_.Text(), x - (TextRect().x() + kHorizontalMargin));
-}
-
-QRect TEdit::CharacterRect(int position) const {
-    const QString& text = text_.Text();
-    if (position < 0 || position >= text.size()) return {};
-    qsizetype end = position + 1;
-    if (SplitsSurrogatePair(text, end)) ++end;
-    qreal left = 0;
-    qreal right = 0;
-    if (!view_.Span(position, end, &left, &right)) return {};
-    // The line's height and place as paintEvent centres it in the frame.
-    const QRect contents = TextRect();
-    const int height = fontMetrics().height();
-    const int x = contents.x() + kHorizontalMargin + qFloor(left);
-    return {x, contents.y() + (contents.height() - height + 1) / 2, qCeil(right) - qFloor(left), height};
-}
-
+// No paste of the primary selection with the middle button: text enters
+// unfiltered only through the context menu.
 void TEdit::mousePressEvent(QMouseEvent* event) {
-    mousePressAt_ = event->position().toPoint();
-    if (event->button() == Qt::MiddleButton) return;  // no primary-selection paste
-    if (event->button() == Qt::RightButton) {
-        event->ignore();  // the context menu follows
-        return;
-    }
-    if (tripleClickTimer_.isActive() &&
-        (mousePressAt_ - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
-        selectAll();
-        return;
-    }
-    text_.MoveCaret(PositionAt(mousePressAt_.x()), event->modifiers() & Qt::ShiftModifier);
-    Changed(false);
-}
-
-void TEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton)) return;
-    const QPoint at = event->position().toPoint();
-    const bool toEnd = layoutDirection() == Qt::LeftToRight;
-    // Dragging well below or above the line selects to its end or start.
-    if (mouseYThreshold_ > 0 && at.y() > mousePressAt_.y() + mouseYThreshold_) {
-        text_.MoveCaret(toEnd ? text_.Text().size() : 0, true);
-    } else if (mouseYThreshold_ > 0 && at.y() + mouseYThreshold_ < mousePressAt_.y()) {
-        text_.MoveCaret(toEnd ? 0 : text_.Text().size(), true);
-    } else {
-        text_.MoveCaret(PositionAt(at.x()), true);
-    }
-    Changed(false);
+    if (event->button() == Qt::MiddleButton) return;
+    QLineEdit::mousePressEvent(event);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
-    // What the left button selected becomes the primary selection, as in
-    // every X11 text field; the middle button's paste of it stays off.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::LeftButton && clipboard->supportsSelection() && hasSelectedText()) {
-        clipboard->setText(selectedText(), QClipboard::Selection);
-    }
-}
-
-void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    SelectWordAt(PositionAt(event->position().toPoint().x()));
-    Changed(false);
-    tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
-    tripleClickAt_ = event->position().toPoint();
+    if (event->button() == Qt::MiddleButton) return;
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -399,109 +157,36 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-// Qt's line-edit entries in Qt's words (translated wherever Qt's own
-// translations are loaded), without the shortcut keys beside them: this
-// field's key-downs are the window's, so those keys would do nothing.
 QMenu* TEdit::createStandardContextMenu() {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    const auto add = [this, menu](const char* text, const QString& name, bool enabled, auto slot) {
-        QAction* action = menu->addAction(QCoreApplication::translate("QLineEdit", text));
-        action->setObjectName(name);
-        action->setEnabled(enabled);
-        const QIcon icon = QIcon::fromTheme(name == QLatin1String("select-all") ? QStringLiteral("edit-select-all") : name);
-        if (!icon.isNull()) action->setIcon(icon);
-        connect(action, &QAction::triggered, this, slot);
-    };
-    add("&Undo", QStringLiteral("edit-undo"), isUndoAvailable(), [this] { undo(); });
-    add("&Redo", QStringLiteral("edit-redo"), isRedoAvailable(), [this] { redo(); });
-    menu->addSeparator();
-    add("Cu&t", QStringLiteral("edit-cut"), hasSelectedText(), [this] { cut(); });
-    add("&Copy", QStringLiteral("edit-copy"), hasSelectedText(), [this] { copy(); });
-    add("&Paste", QStringLiteral("edit-paste"), !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(); });
-    add("Delete", QStringLiteral("edit-delete"), hasSelectedText(), [this] { Changed(text_.RemoveSelection()); });
-    menu->addSeparator();
-    add("Select All", QStringLiteral("select-all"), !text_.Text().isEmpty() && !text_.AllSelected(),
-        [this] { selectAll(); });
+    // The entries by their names, as later Qt versions name them.
+    static const struct {
+        const char* text;
+        const char* name;
+    } kEntries[] = {{"&Undo", "edit-undo"},   {"&Redo", "edit-redo"},     {"Cu&t", "edit-cut"},
+                    {"&Copy", "edit-copy"},   {"&Paste", "edit-paste"},   {"Delete", "edit-delete"},
+                    {"Select All", "select-all"}};
+    QMenu* menu = QLineEdit::createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+        for (const auto& entry : kEntries) {
+            if (action->text() == QCoreApplication::translate("QLineEdit", entry.text)) {
+                action->setObjectName(QLatin1String(entry.name));
+            }
+        }
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &TEdit::PasteFirstLine);
+        }
+    }
     return menu;
 }
 
-// ---- Look -----------------------------------------------------------------
-
-void TEdit::changeEvent(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::ActivationChange: update(); break;
-        case QEvent::FontChange: view_.SetFont(font()); break;
-        case QEvent::LayoutDirectionChange: view_.SetDirection(layoutDirection()); break;
-        case QEvent::StyleChange:
-            mouseYThreshold_ = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
-            update();
-            break;
-        default: break;
+void TEdit::PasteFirstLine() {
+    const QString clip = QGuiApplication::clipboard()->text();
+    const QString line = FirstLine(clip);
+    if (line.size() == clip.size()) {
+        paste();  // the line edit's own, one undo step
+    } else if (!line.isEmpty() || hasSelectedText()) {
+        insert(line);
     }
-    QWidget::changeEvent(event);
-}
-
-void TEdit::InitStyleOption(QStyleOptionFrame* option) const {
-    option->initFrom(this);
-    option->rect = contentsRect();
-    option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
-    option->midLineWidth = 0;
-    option->state |= QStyle::State_Sunken;
-    option->features = QStyleOptionFrame::None;
-}
-
-QRect TEdit::TextRect() const {
-    QStyleOptionFrame option;
-    InitStyleOption(&option);
-    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-}
-
-// Drawn as Qt's line edit draws itself: the style's panel (through a cache of
-// its finished pixels), then the line centred in it and scrolled so that the
-// caret can be seen.
-void TEdit::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QPalette& palette = this->palette();
-    QStyleOptionFrame panel;
-    InitStyleOption(&panel);
-    DrawCachedLineEditPanel(&painter, panel, this);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-    painter.setClipRect(contents);
-
-    const QString& text = text_.Text();
-    const int lineLeft = contents.x() + kHorizontalMargin;
-    view_.ScrollToCaret(text, text_.Caret(), contents.width() - 2 * kHorizontalMargin);
-    const QFontMetrics metrics = fontMetrics();
-    const int lineHeight = std::max(metrics.boundingRect(view_.TextInView(text)).height(), metrics.height());
-    const int lineTop = contents.y() + (contents.height() - lineHeight + 1) / 2;
-    // The baseline stays where the font puts it when taller fonts stand in.
-    const int top = lineTop - (view_.Ascent() - metrics.ascent());
-
-    painter.setPen(palette.text().color());
-    const bool selection = hasSelectedText();
-    view_.Draw(&painter, lineLeft, top, contents, selection ? text_.SelectionStart() : 0,
-               selection ? text_.SelectionEnd() : 0, palette, caretVisible_ && blinkOn_ ? text_.Caret() : -1,
-               style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
-}
-
-QSize TEdit::sizeHint() const {
-    ensurePolished();
-    const QFontMetrics metrics(font());
-    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    const int height = std::max(metrics.height(), std::max(14, iconSize - 2)) + 2 * kVerticalMargin;
-    const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
-    QStyleOptionFrame option;
-    InitStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
-}
-
-QSize TEdit::minimumSizeHint() const {
-    ensurePolished();
-    const QFontMetrics metrics(font());
-    const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
-    const int width = metrics.maxWidth() + 2 * kHorizontalMargin;
-    QStyleOptionFrame option;
-    InitStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
 }

@@ -24,8 +24,6 @@
 #include <array>
 #include <climits>
 
-#include "qt/EditText.h"
-
 namespace {
 
 // A message longer than this, with a word too long to wrap or with more
@@ -35,6 +33,12 @@ constexpr qsizetype kLabelLimit = 300;
 constexpr qsizetype kLongestWrappableWord = 60;
 constexpr qsizetype kMostLineBreaks = 10;
 constexpr int kWrapWidth = 420;
+
+// Whether `position` falls between the two halves of a surrogate pair.
+bool SplitsSurrogatePair(const QString& text, qsizetype position) {
+    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
+           text[position].isLowSurrogate();
+}
 
 bool IsLineBreak(QChar c) {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;

@@ -74,6 +74,10 @@ public:
 
     void SetFocus();
 
+    // A notification the control's system window sent its parent
+    // (WM_COMMAND), passed back to the control.
+    virtual void Notified(WORD) {}
+
 protected:
     // Ties the system window to this control.
     void Attach(HWND handle);

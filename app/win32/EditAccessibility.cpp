@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "Control.h"
 #include "HintText.h"
-#include "Edit.h"
 #include "WideText.h"
 
 namespace {
@@ -96,37 +96,27 @@ public:
     }
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
-    // IAccessible: what makes it an input field.
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        if (role == nullptr) return E_POINTER;
-        if (!IsSelf(child)) return E_INVALIDARG;
-        VariantInit(role);
-        role->vt = VT_I4;
-        role->lVal = ROLE_SYSTEM_TEXT;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        return Answer(child, value, [](const TEdit& edit) { return std::wstring(edit.WideText()); });
-    }
+    // IAccessible: the field's name and description, from its hint.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        return Answer(child, name, [](const TEdit& edit) { return Widen(ShortHintPart(edit.Hint())); });
+        return Answer(child, name, [](const TWinControl& edit) { return Widen(ShortHintPart(edit.Hint())); });
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        return Answer(child, description, [](const TEdit& edit) {
+        return Answer(child, description, [](const TWinControl& edit) {
             // A hint without a long part is the name already.
             const std::string_view longPart = LongHintPart(edit.Hint());
             return longPart == ShortHintPart(edit.Hint()) ? std::wstring() : Widen(longPart);
         });
     }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
-        if (!IsSelf(child)) return E_INVALIDARG;
-        TEdit* edit = Field();
-        if (edit == nullptr) return RPC_E_DISCONNECTED;
-        edit->ReplaceAllText(value == nullptr ? std::wstring_view() : std::wstring_view(value, SysStringLen(value)));
-        return S_OK;
+    // IAccessible: the rest as the system's edit control answers it.
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        return standard_->get_accRole(child, role);
     }
-
-    // IAccessible: the rest as the standard object answers it.
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        return standard_->get_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        return standard_->put_accValue(child, value);
+    }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return standard_->get_accParent(parent); }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override { return standard_->get_accChildCount(count); }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
@@ -173,14 +163,14 @@ public:
 private:
     ~EditAccessible() { standard_->Release(); }
 
-    TEdit* Field() const { return dynamic_cast<TEdit*>(TWinControl::FromHandle(field_)); }
+    TWinControl* Field() const { return TWinControl::FromHandle(field_); }
 
     template <class Text>
     HRESULT Answer(const VARIANT& child, BSTR* out, Text text) const {
         if (out == nullptr) return E_POINTER;
         *out = nullptr;
         if (!IsSelf(child)) return E_INVALIDARG;
-        const TEdit* edit = Field();
+        const TWinControl* edit = Field();
         if (edit == nullptr) return RPC_E_DISCONNECTED;
         const std::wstring answer = text(*edit);
         if (answer.empty()) return S_FALSE;  // "none", as MSAA says it
@@ -211,4 +201,3 @@ std::optional<LRESULT> AnswerAsEditField(HWND field, WPARAM wParam, LPARAM lPara
     return result;
 }
 
-void NotifyValueChanged(HWND field) { NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, field, OBJID_CLIENT, CHILDID_SELF); }

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: MIT
-// What screen readers see of an input field. The field is a window class of
-// our own, so the system knows it only as "a client area"; this object tells
-// them what it is, as the system's own edit field would:
+// What screen readers see of an input field: the system's own object for
+// its edit control (role, value, state, position, navigation), with the
+// name the system cannot know, since no labelling window stands before the
+// field, taken from the field's hint:
 //
-//   role         editable text
-//   name         the short part of the field's hint ("Anzahl des Aktienbestandes")
+//   name         the short part of the hint ("Anzahl des Aktienbestandes")
 //   description  the long part, where it differs
-//   value        the text as it stands; setting it replaces the text as a
-//                paste would (the window recalculates, Undo takes it back)
-//
-// Everything else (position, focus and state, the parent, navigation) comes
-// from the system's standard object for the window.
 #pragma once
 
 #include <windows.h>
@@ -23,5 +18,3 @@
 // without a screen reader pays nothing for them.
 std::optional<LRESULT> AnswerAsEditField(HWND field, WPARAM wParam, LPARAM lParam);
 
-// Tells screen readers that the field's text has changed.
-void NotifyValueChanged(HWND field);

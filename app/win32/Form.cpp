@@ -253,6 +253,9 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             Activated(LOWORD(wParam) != WA_INACTIVE);
             return 0;
+        case WM_COMMAND:
+            if (TWinControl* control = FromHandle(reinterpret_cast<HWND>(lParam))) control->Notified(HIWORD(wParam));
+            return 0;
         case WM_CLOSE:
             // Closing the main window ends the program; it is never refused.
             Application->Terminate();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Hostile input in the window: a million characters pasted into each field
-// through its context menu, and a key held down on a text that is an error;
-// and a field holding a million characters lays out only what it shows.
-// The real modal box must be up as soon as the paste's work is done, fit on
+// through its context menu, and a key held down on a text that is an error.
+// A field keeps what a single-line field of the platform keeps of a paste:
+// up to the first line break, and no more than its length limit. The real
+// modal box must be up as soon as the paste's work is done, fit on
 // the screen with its OK button reachable, show the whole message, and leave
 // a window that takes input again after OK; a held key never stacks boxes.
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "InputLength.h"
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
 
@@ -39,6 +41,13 @@ QString Million(const QString& pattern, const QString& head = QString(), const Q
     text += pattern.left(kMillion - tail.size() - text.size());
     text += tail;
     return text;
+}
+
+// What a field keeps of a pasted text.
+QString Kept(const QString& pasted) {
+    qsizetype end = 0;
+    while (end < pasted.size() && end < kInputLengthLimit && pasted[end] != u'\n' && pasted[end] != u'\r') ++end;
+    return pasted.left(end);
 }
 
 QString ConversionError(const QString& text) {
@@ -163,8 +172,6 @@ private slots:
     void millionCharacterPaste_data();
     void millionCharacterPaste();
     void heldKeyOpensOneBoxAtATime();
-    void fieldLaysOutOnlyTheStretchInView_data();
-    void fieldLaysOutOnlyTheStretchInView();
 
 private:
     QAction* OpenContextMenu(TEdit* edit);
@@ -206,9 +213,10 @@ void HostileInputTest::millionCharacterPaste_data() {
     } texts[] = {
         // Each field's text is converted at a step of its own, and the one
         // that converts flows into different results: both in every field.
-        // Leading zeros never leave the 64-bit stretch of the accumulator.
-        {"zeros then 5", Million(QStringLiteral("0"), QString(), QStringLiteral("5")), true, true},
-        // A million nines overflow the accumulator.
+        // The longest text a field holds: leading zeros, then 5.
+        {"zeros then 5, at the limit", QString(kInputLengthLimit - 1, QLatin1Char('0')) + QLatin1Char('5'), true,
+         true},
+        // As many nines as the field keeps are too large for a Number.
         {"nines", Million(QStringLiteral("9")), false, true},
         {"digits with a letter in the middle",
          Million(QStringLiteral("1"), QString(kMillion / 2, QLatin1Char('1')) + QLatin1Char('x')), false, false},
@@ -218,8 +226,9 @@ void HostileInputTest::millionCharacterPaste_data() {
         {"non-ASCII", Million(QStringLiteral("äöü€漢字😀")), false, false},
         // Would be bold ones if the box took it for markup.
         {"markup", Million(QStringLiteral("<b>1</b>")), false, false},
-        // Short, but a label would grow taller than the screen.
-        {"200 line breaks", QString(200, QLatin1Char('\n')), false, false},
+        // A spreadsheet's cell comes with a line break, which ends the paste.
+        {"number and line break", QStringLiteral("12\r\n"), true, false},
+        {"text and many lines", QStringLiteral("1x") + Million(QStringLiteral("\n2")), false, false},
     };
     int next = Stueck;
     for (const auto& t : texts) {
@@ -269,14 +278,14 @@ void HostileInputTest::millionCharacterPaste() {
         QCOMPARE(watcher.firstBoxAtPoll, 1);
         QVERIFY2(watcher.problems.isEmpty(), qPrintable(watcher.problems.join(QStringLiteral("; "))));
         // Shown whole: the quoted text with every character, and the full stop.
-        QVERIFY2(watcher.messages[0] == ConversionError(text),
-                 qPrintable(FirstDifference(watcher.messages[0], ConversionError(text))));
+        QVERIFY2(watcher.messages[0] == ConversionError(Kept(text)),
+                 qPrintable(FirstDifference(watcher.messages[0], ConversionError(Kept(text)))));
         qInfo("%s: box after %lld ms, paste with box closed %lld ms", QTest::currentDataTag(),
               watcher.firstBoxAfterMs, pasteMs);
     }
 
-    // The field keeps the pasted text and gets the focus back.
-    QVERIFY(edit->text() == text);
+    // The field keeps what it holds of the pasted text and gets the focus back.
+    QVERIFY(edit->text() == Kept(text));
     QTRY_COMPARE(NameOf(QApplication::focusWidget()), NameOf(edit));
 
     // The window takes input again: a digit typed into another field runs the
@@ -326,39 +335,6 @@ void HostileInputTest::heldKeyOpensOneBoxAtATime() {
     QCOMPARE(watcher.messages, QStringList{QStringLiteral("'1,5,' ist kein gültiger Gleitkommawert.")});
     QCOMPARE(form.Edit_BestandStueck->text(), QStringLiteral("1,5,"));
     QTRY_COMPARE(NameOf(QApplication::focusWidget()), NameOf(form.Edit_BestandStueck));
-}
-
-void HostileInputTest::fieldLaysOutOnlyTheStretchInView_data() {
-    QTest::addColumn<qsizetype>("caret");
-    QTest::newRow("caret at the start") << qsizetype{0};
-    QTest::newRow("caret in the middle") << kMillion / 2;
-    QTest::newRow("caret at the end") << kMillion;
-}
-
-// Why the input field keeps its own text: drawing a million characters lays
-// out only the stretch around the caret, so a paste costs no more to show
-// than five digits. Where each character was drawn tells what was laid out
-// (CharacterRect is empty outside it); counted, not timed.
-void HostileInputTest::fieldLaysOutOnlyTheStretchInView() {
-    QFETCH(qsizetype, caret);
-    TEdit edit;
-    edit.resize(window_->form().Edit_Zukauf->size());
-    edit.setText(Million(QStringLiteral("1234567890")));
-    edit.setCursorPosition(static_cast<int>(caret));
-    edit.grab();  // draws, which lays out what can be seen
-
-    const auto laidOut = [&edit](qsizetype position) {
-        return !edit.CharacterRect(static_cast<int>(position)).isEmpty();
-    };
-    // The character before the caret (or at it, at the start) is in view...
-    QVERIFY(laidOut(std::max<qsizetype>(caret - 1, 0)));
-    // ...and nothing a few thousand characters away is laid out; the stretch
-    // in view is one piece, so its two ends bound it.
-    constexpr qsizetype kFarther = 4096;
-    for (const qsizetype position : {qsizetype{0}, caret - kFarther, caret + kFarther, kMillion - 1}) {
-        if (position < 0 || position >= kMillion || std::abs(position - caret) < kFarther) continue;
-        QVERIFY2(!laidOut(position), qPrintable(QStringLiteral("character %1 is laid out").arg(position)));
-    }
 }
 
 DIZI_WIDGET_TEST_MAIN(HostileInputTest)

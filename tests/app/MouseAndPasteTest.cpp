@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The mouse in the input fields: a left click only places the caret, a right
 // click selects the whole text and opens the field's context menu, whose
-// paste is the one way to put unfiltered text into a field. The middle
-// button pastes nothing (the keyboard's paste keys are in KeyboardTest).
+// paste is the one way to put unfiltered text into a field: its first line,
+// up to the field's length limit. The middle button pastes nothing (the
+// keyboard's paste keys are in KeyboardTest).
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
+#include "InputLength.h"
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
 
@@ -62,10 +65,15 @@ void MouseAndPasteTest::contextMenuPasteIsUnfiltered_data() {
     QTest::newRow("leading blank") << " 3"
                                    << QStringList{"10", "5", "-50,00  ", "-5", "15", "4", "20", "-20,00  ", "6,25    "}
                                    << "";
-    // The fields have no length limit: 39999 zeros and a 5.
-    QTest::newRow("40000 characters") << QString(39999, QLatin1Char('0')) + QLatin1Char('5')
-                                      << QStringList{"10", "5", "-50,00  ", "-5", "25", "6", "30", "-14,29  ", "5,83    "}
-                                      << "";
+    // A field keeps as many characters as its limit, the rest of a paste
+    // is cut: zeros up to the limit and a 5, then digits that are cut off.
+    QTest::newRow("longer than the limit")
+        << QString(kInputLengthLimit - 1, QLatin1Char('0')) + QStringLiteral("5999")
+        << QStringList{"10", "5", "-50,00  ", "-5", "25", "6", "30", "-14,29  ", "5,83    "} << "";
+    // A copied spreadsheet cell ends with a line break, which ends the paste.
+    QTest::newRow("line break") << "3\r\n4"
+                                << QStringList{"10", "5", "-50,00  ", "-5", "15", "4", "20", "-20,00  ", "6,25    "}
+                                << "";
     // A minus sign makes the divisor of the per cent after the purchase zero.
     QTest::newRow("minus sign") << "-2" << QStringList{"10", "5", "-50,00  ", "-5", "-10", "-1", "-5", "", ""}
                                 << "Gleitkommadivision durch Null.";
@@ -96,8 +104,9 @@ void MouseAndPasteTest::contextMenuPasteIsUnfiltered() {
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
 
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QCOMPARE(form.Edit_Zukauf->text().size(), clipboard.size());
-    QCOMPARE(form.Edit_Zukauf->text(), clipboard);
+    const QString kept = clipboard.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0).left(kInputLengthLimit);
+    QCOMPARE(form.Edit_Zukauf->text().size(), kept.size());
+    QCOMPARE(form.Edit_Zukauf->text(), kept);
     QCOMPARE(window_->ResultCaptions(), captions);
     if (error.isEmpty()) {
         QVERIFY(window_->errors.isEmpty());

@@ -212,10 +212,15 @@ def start_weston(session, xwayland):
     # Pixman draws on the CPU: no GL driver needed on a machine without one.
     # Without a launcher of its own, Weston's panel offers a terminal, which
     # a stray click under load opened over the window, taking the keyboard.
-    # One that starts nothing takes its place.
+    # One that starts nothing takes its place. Weston's on-screen keyboard,
+    # its input method, would open under the window whenever an input field
+    # has the focus and close for the error box, changing the screen beside
+    # the window that the steps compare; an input method that starts nothing
+    # keeps it away.
     config = os.path.join(session.workdir, "weston.ini")
     with open(config, "w") as ini:
         ini.write("[launcher]\nicon=/usr/share/weston/terminal.png\npath=/bin/true\n")
+        ini.write("[input-method]\npath=/bin/true\n")
     argv = ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={SOCKET}",
             f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}", "--idle-time=0", f"--config={config}"]
     if xwayland:
