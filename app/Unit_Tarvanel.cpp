@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Unit_Tarvanel.h"
 
+#include <exception>
+
 #include "Colour.h"
-#include "calc/DeferredCaptions.h"
 #include "calc/NumberText.h"
-#include "calc/Recalculation.h"
+#include "calc/RecalculationOutcome.h"
 
 TForm_Tarvanel* Form_Tarvanel = nullptr;
 
@@ -15,9 +16,11 @@ TForm_Tarvanel::TForm_Tarvanel(TComponent* Owner) : TForm(Owner) {
 }
 
 void TForm_Tarvanel::Edit_BestandStueckChange(TObject*) {
-    // Only the captions that come out different are written, so only they
-    // are repainted.
-    Application->Guarded([this] { RecalculateShowingChangesOnly(fields_); });
+    Application->Guarded([this] {
+        const RecalculationOutcome outcome = Recalculated(Shown());
+        ShowResults(outcome.shown);
+        if (outcome.error) std::rethrow_exception(outcome.error);
+    });
 }
 
 void TForm_Tarvanel::Edit_BestandStueckKeyPress(TObject*, char& Key) {
@@ -51,11 +54,9 @@ void TForm_Tarvanel::Edit_BestandStueckKeyDown(TObject* Sender, Word& Key, TShif
 
 void TForm_Tarvanel::FormShow(TObject*) {
     Application->Guarded([this] {
-        for (TLabel* label : {Label_BestandAkteinwert, Label_aktWertUnterschied, Label_aktWertKurs, Label_aktWert,
-                              Label_ZukaufWert, Label_AnzahlNachZukauf, Label_BestNcachZukaufProzent,
-                              Label_WertnachZukauf, Label_NeuDurchschnittkurs}) {
-            label->SetCaption("");
-        }
+#define DIZI_EMPTY(name) name->SetCaption("");
+        DIZI_RESULT_FIELDS(DIZI_EMPTY)
+#undef DIZI_EMPTY
     });
 }
 
@@ -65,43 +66,33 @@ void TForm_Tarvanel::FormCreate(TObject*) {
 
 void TForm_Tarvanel::ApplicationHint(TObject*) { StatusBar1->SetPanelText(0, Application->Hint); }
 
-TEdit* TForm_Tarvanel::WindowFields::Edit(InputField field) const {
-    switch (field) {
-        case InputField::Edit_BestandStueck: return form_.Edit_BestandStueck;
-        case InputField::Edit_BestandKaufkurs: return form_.Edit_BestandKaufkurs;
-        case InputField::Edit_aktKurs: return form_.Edit_aktKurs;
-        case InputField::Edit_Zukauf: break;
+FieldRecord TForm_Tarvanel::Shown() const {
+    FieldRecord shown;
+    // Texts cross into the calculation as UTF-8, as typed or pasted.
+#define DIZI_READ_TEXT(name) shown.name = name->Text();
+    DIZI_INPUT_FIELDS(DIZI_READ_TEXT)
+#undef DIZI_READ_TEXT
+#define DIZI_READ_CAPTION(name) shown.name = name->Caption();
+    DIZI_RESULT_FIELDS(DIZI_READ_CAPTION)
+#undef DIZI_READ_CAPTION
+#define DIZI_READ_COLOUR(name) shown.name##Colour = name->FontColor() == clRed ? GainLossColour::Red : GainLossColour::Green;
+    DIZI_GAIN_LOSS_FIELDS(DIZI_READ_COLOUR)
+#undef DIZI_READ_COLOUR
+    return shown;
+}
+
+// Only what comes out different is written, so only that is repainted; the
+// colours first, so that a caption never shows in the colour of a run before.
+void TForm_Tarvanel::ShowResults(const FieldRecord& shown) {
+#define DIZI_SHOW_COLOUR(name)                                                             \
+    if (const TColor colour = shown.name##Colour == GainLossColour::Red ? clRed : clGreen; \
+        name->FontColor() != colour) {                                                     \
+        name->SetFontColor(colour);                                                        \
     }
-    return form_.Edit_Zukauf;
-}
-
-TLabel* TForm_Tarvanel::WindowFields::Label(ResultField field) const {
-    switch (field) {
-        case ResultField::Label_BestandAkteinwert: return form_.Label_BestandAkteinwert;
-        case ResultField::Label_aktWertUnterschied: return form_.Label_aktWertUnterschied;
-        case ResultField::Label_aktWertKurs: return form_.Label_aktWertKurs;
-        case ResultField::Label_aktWert: return form_.Label_aktWert;
-        case ResultField::Label_ZukaufWert: return form_.Label_ZukaufWert;
-        case ResultField::Label_AnzahlNachZukauf: return form_.Label_AnzahlNachZukauf;
-        case ResultField::Label_BestNcachZukaufProzent: return form_.Label_BestNcachZukaufProzent;
-        case ResultField::Label_WertnachZukauf: return form_.Label_WertnachZukauf;
-        case ResultField::Label_NeuDurchschnittkurs: break;
-    }
-    return form_.Label_NeuDurchschnittkurs;
-}
-
-// Texts cross into the calculation as UTF-8, as typed or pasted.
-std::string TForm_Tarvanel::WindowFields::InputText(InputField field) const { return Edit(field)->Text(); }
-
-std::string TForm_Tarvanel::WindowFields::Caption(ResultField field) const { return Label(field)->Caption(); }
-
-void TForm_Tarvanel::WindowFields::SetCaption(ResultField field, std::string_view caption) {
-    Label(field)->SetCaption(caption);
-}
-
-void TForm_Tarvanel::WindowFields::SetColour(GainLossField field, GainLossColour colour) {
-    TLabel* label = field == GainLossField::Label_aktWertUnterschied ? form_.Label_aktWertUnterschied
-                    : field == GainLossField::Label_aktWertKurs      ? form_.Label_aktWertKurs
-                                                                     : form_.Label_BestNcachZukaufProzent;
-    label->SetFontColor(colour == GainLossColour::Green ? clGreen : clRed);
+    DIZI_GAIN_LOSS_FIELDS(DIZI_SHOW_COLOUR)
+#undef DIZI_SHOW_COLOUR
+#define DIZI_SHOW_CAPTION(name) \
+    if (name->Caption() != shown.name) name->SetCaption(shown.name);
+    DIZI_RESULT_FIELDS(DIZI_SHOW_CAPTION)
+#undef DIZI_SHOW_CAPTION
 }

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "Controls.h"
-#include "calc/Recalculation.h"
+#include "calc/FieldRecord.h"
 #include "ui_Unit_Tarvanel.h"
 
 class TForm_Tarvanel : public TForm, public Ui::Form_Tarvanel {
@@ -21,9 +21,9 @@ class TForm_Tarvanel : public TForm, public Ui::Form_Tarvanel {
 public:
     explicit TForm_Tarvanel(TComponent* Owner);
 
-    // The window's side of the recalculation: input texts, result captions
-    // and gain/loss colours, reached through the controls.
-    TarvanelFields& Fields() { return fields_; }
+    // What the window shows: the input texts, result captions and
+    // gain/loss colours.
+    FieldRecord Shown() const;
 
 public Q_SLOTS:
     void Edit_BestandStueckChange(TObject* Sender);
@@ -34,21 +34,8 @@ public Q_SLOTS:
 
 private:
     void ApplicationHint(TObject* Sender);
-
-    class WindowFields final : public TarvanelFields {
-    public:
-        explicit WindowFields(TForm_Tarvanel& form) : form_(form) {}
-        std::string InputText(InputField field) const override;
-        std::string Caption(ResultField field) const override;
-        void SetCaption(ResultField field, std::string_view caption) override;
-        void SetColour(GainLossField field, GainLossColour colour) override;
-
-    private:
-        TEdit* Edit(InputField field) const;
-        TLabel* Label(ResultField field) const;
-        TForm_Tarvanel& form_;
-    };
-    WindowFields fields_{*this};
+    // Changes the captions and colours that differ from `shown`.
+    void ShowResults(const FieldRecord& shown);
 };
 
 // The program's one main window; holds it already while it is being built.

@@ -7,3 +7,7 @@
 #include "Colour.h"
 
 inline QColor QColorOf(TColor colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+inline TColor TColorOf(const QColor& colour) {
+    return ColourFromRgb(static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+                         static_cast<std::uint8_t>(colour.blue()));
+}

@@ -50,6 +50,7 @@ public:
         setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     }
     void SetFontColor(TColor colour) { setFontColor(QColorOf(colour)); }
+    TColor FontColor() const { return TColorOf(fontColor()); }
 
     bool autoSize() const { return autoSize_; }
     // A label of fixed size paints its own background, as a classic label

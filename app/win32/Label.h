@@ -18,6 +18,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view caption);
     void SetFontColor(TColor colour);
+    TColor FontColor() const { return ownColor_ ? fontColor_ : GetSysColor(COLOR_WINDOWTEXT); }
 
     void Paint(HDC dc) override;
 

@@ -29,8 +29,9 @@ bool Expect(bool holds, const char* what) {
 QString FieldText(const TypingTarget& target) { return target.field->property("text").toString(); }
 
 bool AllResultsFilled() {
+    const FieldRecord shown = Form_Tarvanel->Shown();
     for (int i = 0; i < kResultFieldCount; ++i) {
-        if (Form_Tarvanel->Fields().Caption(static_cast<ResultField>(i)).empty()) return false;
+        if (shown.Caption(static_cast<ResultField>(i)).empty()) return false;
     }
     return true;
 }
@@ -39,7 +40,7 @@ bool AllResultsFilled() {
 // two inputs the nine results belong to.
 bool ResultsFor(const char* zukauf, const char* zukaufWert) {
     return FieldText(OurField) == QLatin1String(zukauf) && AllResultsFilled() &&
-           Form_Tarvanel->Fields().Caption(ResultField::Label_ZukaufWert) == zukaufWert;
+           Form_Tarvanel->Label_ZukaufWert->Caption() == zukaufWert;
 }
 
 bool KeystrokesDoTheirWork() {

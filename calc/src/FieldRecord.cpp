@@ -1,45 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "calc/FieldRecord.h"
 
-std::string FieldRecord::InputText(InputField field) const {
-    switch (field) {
-        case InputField::Edit_BestandStueck: return Edit_BestandStueck;
-        case InputField::Edit_BestandKaufkurs: return Edit_BestandKaufkurs;
-        case InputField::Edit_aktKurs: return Edit_aktKurs;
-        case InputField::Edit_Zukauf: return Edit_Zukauf;
-    }
-    return {};
-}
+#include <cstddef>
 
-const std::string& FieldRecord::CaptionRef(ResultField field) const {
-    switch (field) {
-        case ResultField::Label_BestandAkteinwert: return Label_BestandAkteinwert;
-        case ResultField::Label_aktWertUnterschied: return Label_aktWertUnterschied;
-        case ResultField::Label_aktWertKurs: return Label_aktWertKurs;
-        case ResultField::Label_aktWert: return Label_aktWert;
-        case ResultField::Label_ZukaufWert: return Label_ZukaufWert;
-        case ResultField::Label_AnzahlNachZukauf: return Label_AnzahlNachZukauf;
-        case ResultField::Label_BestNcachZukaufProzent: return Label_BestNcachZukaufProzent;
-        case ResultField::Label_WertnachZukauf: return Label_WertnachZukauf;
-        case ResultField::Label_NeuDurchschnittkurs: break;
-    }
-    return Label_NeuDurchschnittkurs;
-}
+namespace {
+#define DIZI_MEMBER_POINTER(name) &FieldRecord::name,
+constexpr std::string FieldRecord::*kInputs[] = {DIZI_INPUT_FIELDS(DIZI_MEMBER_POINTER)};
+constexpr std::string FieldRecord::*kCaptions[] = {DIZI_RESULT_FIELDS(DIZI_MEMBER_POINTER)};
+#undef DIZI_MEMBER_POINTER
+#define DIZI_COLOUR_POINTER(name) &FieldRecord::name##Colour,
+constexpr GainLossColour FieldRecord::*kColours[] = {DIZI_GAIN_LOSS_FIELDS(DIZI_COLOUR_POINTER)};
+#undef DIZI_COLOUR_POINTER
 
-std::string& FieldRecord::CaptionRef(ResultField field) {
-    return const_cast<std::string&>(static_cast<const FieldRecord&>(*this).CaptionRef(field));
-}
+constexpr auto Index(auto field) { return static_cast<std::size_t>(field); }
+}  // namespace
+
+std::string FieldRecord::InputText(InputField field) const { return this->*kInputs[Index(field)]; }
+
+const std::string& FieldRecord::CaptionRef(ResultField field) const { return this->*kCaptions[Index(field)]; }
+
+std::string& FieldRecord::CaptionRef(ResultField field) { return this->*kCaptions[Index(field)]; }
 
 std::string FieldRecord::Caption(ResultField field) const { return CaptionRef(field); }
 
-void FieldRecord::SetCaption(ResultField field, std::string_view caption) {
-    CaptionRef(field).assign(caption);
-}
+void FieldRecord::SetCaption(ResultField field, std::string_view caption) { CaptionRef(field).assign(caption); }
 
-void FieldRecord::SetColour(GainLossField field, GainLossColour colour) {
-    switch (field) {
-        case GainLossField::Label_aktWertUnterschied: Label_aktWertUnterschiedColour = colour; return;
-        case GainLossField::Label_aktWertKurs: Label_aktWertKursColour = colour; return;
-        case GainLossField::Label_BestNcachZukaufProzent: Label_BestNcachZukaufProzentColour = colour; return;
-    }
-}
+GainLossColour FieldRecord::Colour(GainLossField field) const { return this->*kColours[Index(field)]; }
+
+void FieldRecord::SetColour(GainLossField field, GainLossColour colour) { this->*kColours[Index(field)] = colour; }

@@ -2,6 +2,9 @@
 #include "calc/Recalculation.h"
 
 #include "RecalculationSteps.h"
+#include "calc/RecalculationOutcome.h"
+
+#include <utility>
 
 namespace {
 
@@ -14,3 +17,14 @@ struct OurConversions {
 }  // namespace
 
 void Recalculate(TarvanelFields& fields) { RecalculateWith<OurConversions>(fields); }
+
+RecalculationOutcome Recalculated(FieldRecord now) {
+    RecalculationOutcome outcome;
+    try {
+        Recalculate(now);
+    } catch (...) {
+        outcome.error = std::current_exception();
+    }
+    outcome.shown = std::move(now);
+    return outcome;
+}

@@ -77,12 +77,7 @@ void RecalculateWith(TarvanelFields& fields) {
     using namespace recalculation_steps;
     Run<Conversions> run(fields);
 
-    for (R field : {R::Label_BestandAkteinwert, R::Label_aktWertUnterschied, R::Label_aktWertKurs,
-                    R::Label_aktWert, R::Label_ZukaufWert, R::Label_AnzahlNachZukauf,
-                    R::Label_BestNcachZukaufProzent, R::Label_WertnachZukauf,
-                    R::Label_NeuDurchschnittkurs}) {
-        run.Clear(field);
-    }
+    for (int field = 0; field < kResultFieldCount; ++field) run.Clear(static_cast<R>(field));
 
     if (run.Empty(I::Edit_BestandStueck)) return;
     if (run.Empty(I::Edit_BestandKaufkurs)) return;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A plain record of the thirteen fields and three colours, for running the
-// recalculation without a window (tests, benchmarks, tools).
+// A plain record of the thirteen fields and three colours: what the window
+// shows, and what the recalculation runs on.
 #pragma once
 
 #include <string>
@@ -8,25 +8,15 @@
 #include "calc/Recalculation.h"
 
 struct FieldRecord final : TarvanelFields {
-    std::string Edit_BestandStueck;
-    std::string Edit_BestandKaufkurs;
-    std::string Edit_aktKurs;
-    std::string Edit_Zukauf;
-
-    std::string Label_BestandAkteinwert;
-    std::string Label_aktWertUnterschied;
-    std::string Label_aktWertKurs;
-    std::string Label_aktWert;
-    std::string Label_ZukaufWert;
-    std::string Label_AnzahlNachZukauf;
-    std::string Label_BestNcachZukaufProzent;
-    std::string Label_WertnachZukauf;
-    std::string Label_NeuDurchschnittkurs;
+#define DIZI_TEXT_MEMBER(name) std::string name;
+    DIZI_INPUT_FIELDS(DIZI_TEXT_MEMBER)
+    DIZI_RESULT_FIELDS(DIZI_TEXT_MEMBER)
+#undef DIZI_TEXT_MEMBER
 
     // The window designs all three gain/loss fields green.
-    GainLossColour Label_aktWertUnterschiedColour = GainLossColour::Green;
-    GainLossColour Label_aktWertKursColour = GainLossColour::Green;
-    GainLossColour Label_BestNcachZukaufProzentColour = GainLossColour::Green;
+#define DIZI_COLOUR_MEMBER(name) GainLossColour name##Colour = GainLossColour::Green;
+    DIZI_GAIN_LOSS_FIELDS(DIZI_COLOUR_MEMBER)
+#undef DIZI_COLOUR_MEMBER
 
     std::string InputText(InputField field) const override;
     std::string Caption(ResultField field) const override;
@@ -35,4 +25,5 @@ struct FieldRecord final : TarvanelFields {
 
     std::string& CaptionRef(ResultField field);
     const std::string& CaptionRef(ResultField field) const;
+    GainLossColour Colour(GainLossField field) const;
 };
