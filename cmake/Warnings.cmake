@@ -14,3 +14,10 @@ function(dizi_strict_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -ffp-contract=off)
   set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ${DIZI_WARNINGS_AS_ERRORS})
 endfunction()
+
+# The program's own code, calc/ and app/, also keeps every conversion that
+# may change a value and every name that hides another in plain sight.
+function(dizi_conversion_checked_target target)
+  dizi_strict_target(${target})
+  target_compile_options(${target} PRIVATE -Wconversion -Wsign-conversion -Wshadow)
+endfunction()
