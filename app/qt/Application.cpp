@@ -15,6 +15,7 @@
 #include "qt/Form.h"
 #include "qt/Hints.h"
 #include "qt/QtTranslations.h"
+#include "qt/CachedPanel.h"
 #include "qt/TooltipTimingStyle.h"
 
 TApplication* Application = nullptr;
@@ -36,7 +37,7 @@ void TApplication::Initialize() {
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("DejaVu Sans")});
-    QApplication::setStyle(new TooltipTimingStyle());
+    QApplication::setStyle(new CachedPanelStyle(new TooltipTimingStyle()));
     // A German program under a German locale: Qt's own texts in German too.
     LoadQtTranslations();
 

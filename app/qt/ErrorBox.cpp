@@ -24,14 +24,10 @@
 #include <array>
 #include <climits>
 
+#include "LongMessage.h"
+
 namespace {
 
-// A message longer than this, with a word too long to wrap or with more
-// line breaks than this, is shown in a scrolling area sized to the screen, so
-// the box and its OK button always fit, however long the quoted text is.
-constexpr qsizetype kLabelLimit = 300;
-constexpr qsizetype kLongestWrappableWord = 60;
-constexpr qsizetype kMostLineBreaks = 10;
 constexpr int kWrapWidth = 420;
 
 // Whether `position` falls between the two halves of a surrogate pair.
@@ -40,20 +36,11 @@ bool SplitsSurrogatePair(const QString& text, qsizetype position) {
            text[position].isLowSurrogate();
 }
 
-bool IsLineBreak(QChar c) {
-    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
+bool IsLineBreak(QChar c) { return ::IsLineBreak(c.unicode()); }
 
 bool FitsALabel(const QString& message) {
-    if (message.size() > kLabelLimit) return false;
-    qsizetype word = 0;
-    qsizetype lineBreaks = 0;
-    for (QChar c : message) {
-        if (IsLineBreak(c) && ++lineBreaks > kMostLineBreaks) return false;
-        word = c.isSpace() ? 0 : word + 1;
-        if (word > kLongestWrappableWord) return false;
-    }
-    return true;
+    return FitsAPlainBox(std::u16string_view(reinterpret_cast<const char16_t*>(message.utf16()), static_cast<std::size_t>(message.size())),
+                         [](char16_t c) { return QChar(c).isSpace(); });
 }
 
 // Read-only view of a long message that draws only the rows in sight.

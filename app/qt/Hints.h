@@ -6,12 +6,12 @@
 
 #include <QString>
 
+#include "TooltipTimings.h"
+
 class QWidget;
 
 inline constexpr const char* kHintProperty = "hint";
 inline constexpr const char* kShowHintProperty = "showHint";
-inline constexpr int kTooltipShowDelayMs = 500;
-inline constexpr int kTooltipHideMs = 2500;
 
 // The hint of the widget or, where it has none, of its nearest parent that
 // has one; empty for no widget.

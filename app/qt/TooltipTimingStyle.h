@@ -12,7 +12,7 @@ class TooltipTimingStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override {
-        if (hint == SH_ToolTip_WakeUpDelay) return kTooltipShowDelayMs;
+        if (hint == SH_ToolTip_WakeUpDelay) return kTooltipShowMs;
         if (hint == SH_ToolTip_FallAsleepDelay) return kTooltipHideMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }

@@ -7,11 +7,9 @@
 
 #include <windowsx.h>  // GET_WHEEL_DELTA_WPARAM
 
-namespace {
+#include "LongMessage.h"
 
-constexpr std::size_t kBoxLimit = 300;
-constexpr std::size_t kLongestWrappableWord = 60;
-constexpr std::size_t kMostLineBreaks = 10;
+namespace {
 
 // Sizes at 96 dots per inch.
 constexpr int kMargin = 12;
@@ -23,18 +21,11 @@ constexpr int kButtonHeight = 23;
 constexpr wchar_t kBoxClass[] = L"TLongErrorBox";
 constexpr wchar_t kViewClass[] = L"TLongMessageView";
 
-bool IsLineBreak(wchar_t c) { return c == L'\n' || c == L'\r' || c == 0x2028 || c == 0x2029; }
+bool IsLineBreak(wchar_t c) { return ::IsLineBreak(static_cast<char16_t>(c)); }
 
 bool FitsAMessageBox(const std::wstring& message) {
-    if (message.size() > kBoxLimit) return false;
-    std::size_t word = 0;
-    std::size_t lineBreaks = 0;
-    for (wchar_t c : message) {
-        if (IsLineBreak(c) && ++lineBreaks > kMostLineBreaks) return false;
-        word = iswspace(c) ? 0 : word + 1;
-        if (word > kLongestWrappableWord) return false;
-    }
-    return true;
+    return FitsAPlainBox(std::u16string_view(reinterpret_cast<const char16_t*>(message.data()), message.size()),
+                         [](char16_t c) { return iswspace(static_cast<wint_t>(c)) != 0; });
 }
 
 // The scrolling text: the rows are found once, in one pass over the

@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "calc/Errors.h"
 #include "HintText.h"
+#include "TooltipTimings.h"
 #include "WideText.h"
 
 namespace {
@@ -16,12 +17,6 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDR
 constexpr DWORD kExStyle = 0;
 constexpr int kDesignPixelsPerInch = 96;
 
-// The tooltip timings of the platform's hint display: shown after the
-// pointer rests 500 ms, hidden after 2500 ms, and at once when the pointer
-// moves on from one shown tooltip to the next control that has one.
-constexpr int kTooltipShowMs = 500;
-constexpr int kTooltipHideMs = 2500;
-constexpr int kTooltipReshowMs = 0;
 
 int FontHeight(int pointSize, int pixelsPerInch) { return -MulDiv(pointSize, pixelsPerInch, 72); }
 

@@ -81,7 +81,7 @@ void TooltipDelayTest::tooltipAfterRestingElsewhere() {
 
     MoveTo(rest, at);
     // Long enough for the tooltip of the resting place, if it had one.
-    QTest::qWait(kTooltipShowDelayMs + 200);
+    QTest::qWait(kTooltipShowMs + 200);
     QCOMPARE(!ShownTooltip().isEmpty(), atOnce);
 
     QElapsedTimer sinceArrival;
