@@ -221,7 +221,16 @@ void TForm::Activated(bool active) {
         if (focus != nullptr && IsChild(Handle(), focus)) focusWhileInactive_ = focus;
         return;
     }
-    if (focusWhileInactive_ != nullptr && IsWindow(focusWhileInactive_)) {
+    FocusField();
+}
+
+void TForm::FocusField() {
+    // The field that had the focus last, else the first in tab order. A
+    // minimised window takes no focus; it gets it again when restored.
+    if (IsIconic(Handle())) return;
+    if (activeControl_ != nullptr) {
+        activeControl_->SetFocus();
+    } else if (focusWhileInactive_ != nullptr && IsWindow(focusWhileInactive_)) {
         ::SetFocus(focusWhileInactive_);
     } else if (!tabOrder_.empty()) {
         tabOrder_.front()->SetFocus();
@@ -252,6 +261,13 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_ACTIVATE:
             Activated(LOWORD(wParam) != WA_INACTIVE);
+            return 0;
+        case WM_SETFOCUS:
+            // The window itself takes no keys. The system gives it the focus
+            // when it is restored from the task bar (also on the first
+            // restore of a minimised start), and the application's window
+            // passes its own focus on to it: the field goes on.
+            FocusField();
             return 0;
         case WM_CLOSE:
             // Closing the main window ends the program; it is never refused.
