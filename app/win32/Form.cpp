@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "HighContrast.h"
 #include "calc/Errors.h"
 #include "HintText.h"
 #include "WideText.h"
@@ -224,6 +225,12 @@ void TForm::Activated(bool active) {
     FocusField();
 }
 
+void TForm::ColoursChanged() {
+    // A high-contrast scheme switched on or off: every text of ours anew.
+    HighContrast::Refresh();
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void TForm::FocusField() {
     // The field that had the focus last, else the first in tab order. A
     // minimised window takes no focus; it gets it again when restored.
@@ -269,6 +276,20 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             // passes its own focus on to it: the field goes on.
             FocusField();
             return 0;
+        case WM_SYSCOLORCHANGE:
+            // Common controls learn of new colours from their parent.
+            EnumChildWindows(
+                Handle(),
+                [](HWND child, LPARAM) -> BOOL {
+                    SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+                    return TRUE;
+                },
+                0);
+            ColoursChanged();
+            break;
+        case WM_SETTINGCHANGE:
+            if (wParam == SPI_SETHIGHCONTRAST) ColoursChanged();
+            break;
         case WM_CLOSE:
             // Closing the main window ends the program; it is never refused.
             Application->Terminate();

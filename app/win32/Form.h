@@ -73,6 +73,7 @@ private:
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void Activated(bool active);
     void FocusField();
+    void ColoursChanged();
     void PlaceInDesktopCentre();
     void AddTooltip(HWND tooltip, const TControl& control);
 
