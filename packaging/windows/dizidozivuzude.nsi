@@ -181,17 +181,21 @@ Function .onInit
     StrCpy $Mode AllUsers
   ${EndIf}
   Call ReadModeAndRights
+  ; Chosen on the command line, or silently kept from the earlier install:
+  ; no page will ask, so the rights are asked for now.
   ${If} $Mode == AllUsers
-  ${AndIf} $ModeGiven == 1
   ${AndIf} $IsAdmin == 0
-    StrCpy $1 ""
-    Call RunElevated
-    ${If} $0 == ""
-      SetErrorLevel 1
-    ${Else}
-      SetErrorLevel $0
+    ${If} $ModeGiven == 1
+    ${OrIf} ${Silent}
+      StrCpy $1 ""
+      Call RunElevated
+      ${If} $0 == ""
+        SetErrorLevel 1
+      ${Else}
+        SetErrorLevel $0
+      ${EndIf}
+      Quit
     ${EndIf}
-    Quit
   ${EndIf}
   Call SetInstallDirectory
 FunctionEnd
