@@ -26,7 +26,8 @@ from program_e2e_wine import Program  # noqa: E402
 from wine_session import WineSession, skip_if_unable, windows_path  # noqa: E402
 from window_expectations import (APPLICATION_TITLE, CAPTION_PREFIX, INPUT_FIELDS,  # noqa: E402
                                  close_through_window_manager, find_main_window)
-from x_session import Failure, activate, check, end_on_signals, press, type_text, wait_for  # noqa: E402
+from x_session import (Failure, activate, active_window, check, end_on_signals, press, type_text,  # noqa: E402
+                       wait_for)
 
 NAMES = [name for name, _, _ in INPUT_FIELDS]
 
@@ -50,9 +51,12 @@ def minimised(session):
 
 def restore_from_task_bar(session):
     # What a click on the entry does: the window manager is asked to
-    # activate the iconified window.
+    # activate the iconified window; the program then brings up its main
+    # window, which takes the keyboard.
     session.run(["wmctrl", "-i", "-a", hex(task_bar_entry(session))])
     wait_for("the window to come back", lambda: main_window_shown(session), timeout=10)
+    window = find_main_window(session)
+    wait_for("the window to take the keyboard", lambda: active_window(session) == window, timeout=10)
 
 
 def check_keys_reach(session, program, index, typed, expected):
