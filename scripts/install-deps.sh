@@ -7,6 +7,7 @@
 #   scripts/install-deps.sh test   build and run every test
 #   scripts/install-deps.sh bench  build and run the benchmarks
 #   scripts/install-deps.sh windows  cross-compile for Windows, run under Wine
+#   scripts/install-deps.sh wasm   build the library for WebAssembly, run under node
 # The groups test and windows also make the German locale that Wine needs
 # for the comma (Qt brings its own locale data, Wine takes the system's).
 set -euo pipefail
@@ -52,6 +53,11 @@ windows_packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix nsis googlet
                   xvfb xauth xdotool x11-utils imagemagick openbox wmctrl locales)
 # scripts/test.sh runs the Windows tests too.
 test_packages+=("${windows_packages[@]}")
+# scripts/wasm-check.sh: Debian's emscripten (its system libraries come
+# prebuilt with it), node to run what it builds, GoogleTest's source, and the
+# native compiler for the reference transcript.
+wasm_packages=(cmake make g++ emscripten nodejs googletest)
+test_packages+=("${wasm_packages[@]}")
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
@@ -59,7 +65,8 @@ case "${1:-}" in
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
-  *) echo "usage: $0 run|headless|test|bench|windows" >&2; exit 2 ;;
+  wasm) wanted=("${wasm_packages[@]}") ;;
+  *) echo "usage: $0 run|headless|test|bench|windows|wasm" >&2; exit 2 ;;
 esac
 
 missing=()
