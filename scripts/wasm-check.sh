@@ -36,7 +36,7 @@ if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 # Checks, so warnings fail them as they fail scripts/test.sh.
-cmake -S tests/windows -B "$build/native" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S tests/transcript -B "$build/native" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build/native" -j"$(nproc)" --target calc_transcript
 
 cmake -S tests/wasm -B "$build/wasm" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DDIZI_WARNINGS_AS_ERRORS=ON \
