@@ -39,9 +39,13 @@ fi
 cmake -S tests/transcript -B "$build/native" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build/native" -j"$(nproc)" --target calc_transcript
 
-cmake -S tests/wasm -B "$build/wasm" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DDIZI_WARNINGS_AS_ERRORS=ON \
-  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
-  -DDIZI_NATIVE_TRANSCRIPT="$PWD/$build/native/calc_transcript" >/dev/null
+# Configured once: emscripten's tools take seconds to start, and the build
+# configures itself again when a CMakeLists.txt changes.
+if [ ! -f "$build/wasm/CMakeCache.txt" ]; then
+  cmake -S tests/wasm -B "$build/wasm" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DDIZI_WARNINGS_AS_ERRORS=ON \
+    -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
+    -DDIZI_NATIVE_TRANSCRIPT="$PWD/$build/native/calc_transcript" >/dev/null
+fi
 cmake --build "$build/wasm" -j"$(nproc)"
 
 ctest --test-dir "$build/wasm" -j"$(nproc)" --output-on-failure
