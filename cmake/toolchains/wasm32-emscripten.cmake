@@ -26,10 +26,13 @@ execute_process(COMMAND ${DIZI_EM_CONFIG} EMSCRIPTEN_ROOT
                 COMMAND_ERROR_IS_FATAL ANY)
 include(${DIZI_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 
-string(APPEND CMAKE_CXX_FLAGS_INIT " -fexceptions")
-# A program ends as in C: atexit handlers and static destructors run and
-# the output is flushed (emscripten keeps the runtime alive by default). The
-# memory grows as needed instead of stopping at its first 16 MB: a text of a
-# million characters is input like any other.
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -fexceptions -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1")
+# CMake reads this file more than once, so the flags are set, not appended.
+# The memory grows as needed instead of stopping at its first 16 MB: a text
+# of a million characters is input like any other. The runtime is left to
+# end by itself (no -sEXIT_RUNTIME): node then ends once its output is
+# written, where process.exit() would cut off what is still on its way
+# through a pipe; the exit code comes through either way, and a last line
+# without its newline would be lost, which none of our programs prints.
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
