@@ -13,9 +13,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh wasm
-for tool in em++ node; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed; scripts/install-deps.sh wasm installs it"
+for tool in em++:emscripten node:nodejs; do
+  if ! command -v "${tool%:*}" >/dev/null; then
+    echo "SKIP: ${tool%:*} (package ${tool#*:}) is not installed; scripts/install-deps.sh wasm installs it"
     exit 77
   fi
 done
