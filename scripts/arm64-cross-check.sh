@@ -30,22 +30,33 @@ if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake --install "$build/googletest-build" >/dev/null
 fi
 
-# The program as a distribution would cross-build it, packaged with CPack.
-# Warnings fail it, as they fail scripts/test.sh.
-cmake -S . -B "$build/program" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
+# Both arm64 builds go as a few large units (CMake's unity build): each
+# parses the Qt or GoogleTest headers once per batch of files rather than once
+# per file, which takes a third of the time.
+unity=(-DCMAKE_UNITY_BUILD=ON)
+
+# The program in a release build, packaged with CPack. Warnings fail it, as
+# they fail scripts/test.sh.
+step_start=$SECONDS
+cmake -S . -B "$build/program" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" "${unity[@]}" \
+  -DCMAKE_BUILD_TYPE=Release -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build/program" -j"$(nproc)"
+echo "arm64 program build: $((SECONDS - step_start)) s"
 
 # The reference transcript from the build machine.
+step_start=$SECONDS
 cmake -S tests/arm64 -B "$build/native" "${launcher[@]}" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build/native" -j"$(nproc)" --target calc_transcript
 
-cmake -S tests/arm64 -B "$build/check" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" \
+cmake -S tests/arm64 -B "$build/check" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" "${unity[@]}" \
   -DDIZI_WARNINGS_AS_ERRORS=ON \
   -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
   -DDIZI_NATIVE_TRANSCRIPT="$PWD/$build/native/calc_transcript" \
   -DDIZI_ARM64_PROGRAM="$PWD/$build/program/app/dizidozivuzude" \
   -DDIZI_ARM64_BUILD="$PWD/$build/program" >/dev/null
 cmake --build "$build/check" -j"$(nproc)"
+echo "arm64 library tests build: $((SECONDS - step_start)) s"
 
+step_start=$SECONDS
 ctest --test-dir "$build/check" --output-on-failure -j"$(nproc)"
+echo "arm64 tests under qemu: $((SECONDS - step_start)) s"
