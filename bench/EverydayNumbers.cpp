@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "EverydayNumbers.h"
 
+#include "Nearest.h"
+
 #include <algorithm>
 
 std::string WithFullStop(std::string text) {
@@ -24,16 +26,16 @@ const std::vector<TextPair>& EverydayTexts() {
 }
 
 // Computed at run time in Number arithmetic, as the recalculation does; the
-// literals are the Numbers nearest to the prices as typed.
+// Nearest(...) are the Numbers nearest to the prices as typed.
 const std::vector<Number>& EverydayValues() {
     static const std::vector<Number> values = [] {
         volatile Number hundred = 100;  // keeps the compiler from folding
         const Number h = hundred;
         return std::vector<Number>{
-            150 * 12.34L,       h * 8,           h * 8 - 1000,       50 * 8.0L,
-            75 * 1234.5L,       h / 3,           1400 / (h + 50),    3 * 0.1L,
-            1200 / (h * 14) * h, 25 * 87.65L,    0.99L * 1000,       (h / 50) / 3,
-            200 * 45.67L,       h * 52.1L,       92587.5L - 89043.75L, 1851 + 1234.5L,
+            150 * Nearest("12.34"),       h * 8,           h * 8 - 1000,       50 * Nearest("8.0"),
+            75 * Nearest("1234.5"),       h / 3,           1400 / (h + 50),    3 * Nearest("0.1"),
+            1200 / (h * 14) * h, 25 * Nearest("87.65"),    Nearest("0.99") * 1000,       (h / 50) / 3,
+            200 * Nearest("45.67"),       h * Nearest("52.1"),       Nearest("92587.5") - Nearest("89043.75"), 1851 + Nearest("1234.5"),
         };
     }();
     return values;
@@ -45,9 +47,9 @@ const std::vector<Number>& EverydayPercentagesAndPrices() {
         const Number h = hundred;
         return std::vector<Number>{
             800 / (h * 10) * h - h,   1200 / (h * 14) * h - h, 250 / (h * 2) * h - h,
-            500 / (h * 4.5L) * h - h, 1400 / (h + 50),         450 / (h / 5),
-            89043.75L / 92587.5L * h - h, 1234.5L,             0.99L,
-            12.34L * 3,               10420 / (h * 3) ,        -7.5L,
+            500 / (h * Nearest("4.5")) * h - h, 1400 / (h + 50),         450 / (h / 5),
+            Nearest("89043.75") / Nearest("92587.5") * h - h, Nearest("1234.5"),             Nearest("0.99"),
+            Nearest("12.34") * 3,               10420 / (h * 3) ,        -Nearest("7.5"),
         };
     }();
     return values;

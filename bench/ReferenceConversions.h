@@ -3,6 +3,7 @@
 // snprintf, as the yardstick for ours. They work with the full stop of the
 // "C" locale and return what ours return (a Number or a std::string), so a
 // benchmark pair does the same work apart from the conversion itself.
+// Number goes to glibc as the x87 long double it has the bits of.
 //   "1234.50" -> 1234.5     1.0L / 3 -> "0.333333333333333"
 //   -20 -> "-20.00  "
 #pragma once

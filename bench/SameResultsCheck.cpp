@@ -2,11 +2,11 @@
 #include "SameResultsCheck.h"
 
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "EverydayNumbers.h"
+#include "HardwareNumber.h"
 #include "ReferenceConversions.h"
 #include "ReferenceRecalculation.h"
 #include "calc/FieldRecord.h"
@@ -15,13 +15,13 @@
 namespace {
 
 bool SameBits(Number a, Number b) {
-    // Only the 80 bits of the value; the padding of long double is garbage.
-    return std::memcmp(&a, &b, 10) == 0;
+    return a.Negative() == b.Negative() && a.BiasedExponent() == b.BiasedExponent() &&
+           a.Significand() == b.Significand();
 }
 
 std::string AllDigits(Number value) {
     char text[48];
-    std::snprintf(text, sizeof text, "%.21Lg", value);
+    std::snprintf(text, sizeof text, "%.21Lg", ToHardware(value));
     return text;
 }
 

@@ -20,7 +20,6 @@
 // rational operation per digit), so a text longer than kLongestModelledText
 // is not read by the model; every way a text can be read, 19-digit
 // accumulators and 4-digit exponents included, fits in far fewer bytes.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -76,7 +75,7 @@ void CheckWritingOf(Number x, std::string_view text, char separator) {
 void CheckText(std::string_view text, char separator) {
     SetDecimalSeparator(separator);
     const bool modelled = text.size() <= kLongestModelledText;
-    const std::optional<long double> expected = modelled ? model::StrToFloat(text, separator) : std::nullopt;
+    const std::optional<Number> expected = modelled ? model::StrToFloat(text, separator) : std::nullopt;
 
     Number value;
     try {
@@ -106,7 +105,7 @@ void CheckText(std::string_view text, char separator) {
                        Context(text, separator) + "\nlibrary " + model::Describe(value) + "\nmodel   " +
                            model::Describe(*expected));
     }
-    if (!std::isfinite(value)) {
+    if (!value.IsFinite()) {
         PropertyFailed("StrToFloat gives only finite Numbers", Context(text, separator));
     }
     CheckWritingOf(value, text, separator);

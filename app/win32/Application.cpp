@@ -18,15 +18,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"TApplication";
 
-// The x87 unit computes every Number: 64-bit significand, round to nearest,
-// every exception masked (the calculation tests for faults itself). Set
-// before each message, so no library that changed it can make a
-// recalculation round differently.
-void UseExtendedPrecision() {
-    const unsigned short controlWord = 0x037F;
-    asm volatile("fldcw %0" : : "m"(controlWord));
-}
-
 // The control under the mouse pointer: the windowed control of this program
 // there and, inside it, the graphic control whose bounds hold the pointer.
 TControl* ControlUnderPointer() {
@@ -51,7 +42,6 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    UseExtendedPrecision();
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     ReadDecimalSeparator();
@@ -112,7 +102,6 @@ void TApplication::Run() {
         MSG message;
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) break;
-            UseExtendedPrecision();
             Guarded([&] {
                 if (IsDialogKey(message)) return;
                 TranslateMessage(&message);

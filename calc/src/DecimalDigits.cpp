@@ -12,52 +12,15 @@ namespace {
 
 constexpr std::uint64_t kTenToEighteen = 1000000000000000000ULL;
 
-// The biased 15-bit exponent of an x87 extended Number (bytes 8 and 9).
-int BiasedExponent(Number m) {
-    unsigned char bytes[sizeof(Number)];
-    std::memcpy(bytes, &m, sizeof bytes);
-    return ((bytes[9] & 0x7F) << 8) | bytes[8];
-}
-
-// The parts of an x87 extended Number that has just been computed: bytes 0
-// to 7 hold the significand with its explicit leading bit, bytes 8 and 9 the
-// sign and the biased exponent.
-//
-// The value is stored once and each part is loaded with exactly its own
-// width. Left to itself the compiler loads bytes 8 to 15 in one go; that
-// load reaches past the ten bytes just stored, so the processor cannot
-// forward the stored bytes to it and stalls until the store has completed,
-// a quarter of the time of FloatToStr. volatile pins the store and the two
-// loads as written.
-struct NumberParts {
-    std::uint64_t significand;
-    int biasedExponent;
-};
-
-NumberParts PartsOf(Number m) {
-    using Bits16 = std::uint16_t __attribute__((may_alias));
-    using Bits64 = std::uint64_t __attribute__((may_alias));
-    volatile Number stored = m;
-    const auto* const at = reinterpret_cast<const volatile unsigned char*>(&stored);
-    return {*reinterpret_cast<const volatile Bits64*>(at),
-            *reinterpret_cast<const volatile Bits16*>(at + 8) & 0x7FFF};
-}
-
-// Rounds 0 <= t < 2^63 to an integer, ties to even, by looking at the
-// fraction itself rather than trusting the FPU's current rounding mode.
+// Rounds 0 <= t < 2^63 to an integer, ties to even.
 //
 // The whole part and the fraction are cut from t's own 64-bit significand
 // (t = significand * 2^(e - 63)): the bits above the binary point are the
 // whole part, the bits below it the fraction, and the fraction's top bit
-// alone is exactly one half. This gives the same integer as truncating with
-// a cast and comparing the exact remainder with 0.5, but a cast from long
-// double to an integer makes the compiler switch the x87 rounding mode
-// (fnstcw/fldcw) twice per call, which cost most of the time of FloatToStr
-// and Format.
+// alone is exactly one half.
 std::uint64_t RoundHalfEven(Number t) {
-    const NumberParts parts = PartsOf(t);
-    const std::uint64_t significand = parts.significand;
-    const int e = parts.biasedExponent - 16383;  // 2^e <= t < 2^(e+1)
+    const std::uint64_t significand = t.Significand();
+    const int e = t.BiasedExponent() - Number::kExponentBias;  // 2^e <= t < 2^(e+1)
 
     if (e < -1) return 0;  // t < 0.5, including 0 and subnormals
     if (e == -1) return significand > (1ULL << 63) ? 1 : 0;  // 0.5 <= t < 1; 0.5 is even 0
@@ -107,12 +70,10 @@ void WriteEighteenDigits(std::uint64_t s, char* out, int needed) {
 DecimalDigits DeriveDecimalDigits(Number x, int precision, long decimals) {
     DecimalDigits d;
     if (x == 0) return d;
-    const Number m = x < 0 ? -x : x;
-    // x, not m: x already lies in memory, where the caller passed it, so its
-    // exponent is read without storing m first (see PartsOf).
-    const int biased = BiasedExponent(x);
+    const Number m = x.Negative() ? -x : x;
+    const int biased = x.BiasedExponent();
     if (biased == 0) return d;  // subnormal
-    const int e = biased - 16383;
+    const int e = biased - Number::kExponentBias;
 
     // floor(e * log10(2)) + 1, with 19728 / 65536 for log10(2); the shift of
     // a negative product rounds towards minus infinity.
@@ -120,7 +81,7 @@ DecimalDigits DeriveDecimalDigits(Number x, int precision, long decimals) {
 
     std::uint64_t s = RoundHalfEven(ScaleByPowerOfTen(m, 18L - exponent));
     if (s >= kTenToEighteen) {
-        s = RoundHalfEven(static_cast<Number>(s) / 10);
+        s = RoundHalfEven(Number(s) / 10);
         ++exponent;
     }
     // Now s < 10^18: the estimate of the exponent is at most one too small,
@@ -153,7 +114,7 @@ DecimalDigits DeriveDecimalDigits(Number x, int precision, long decimals) {
 
     d.count = count;
     d.exponent = exponent;
-    d.negative = x < 0;
+    d.negative = x.Negative();
     return d;
 }
 

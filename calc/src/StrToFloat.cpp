@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <cmath>
 #include <cstdint>
 
 #include "PowerOfTenScaling.h"
@@ -30,14 +29,14 @@ public:
                 whole_ = whole_ * 10 + digit;
                 return;
             }
-            value_ = static_cast<Number>(whole_);
+            value_ = Number(whole_);
             wide_ = true;
         }
-        value_ = value_ * 10 + static_cast<Number>(digit);
+        value_ = value_ * 10 + Number(static_cast<int>(digit));
     }
-    Number Value() const { return wide_ ? value_ : static_cast<Number>(whole_); }
+    Number Value() const { return wide_ ? value_ : Number(whole_); }
     // Only the Number stretch can overflow; the 64-bit one never does.
-    bool Overflowed() const { return wide_ && std::isinf(value_); }
+    bool Overflowed() const { return wide_ && value_.IsInfinite(); }
 
 private:
     // The largest v for which v * 10 + 9 still fits in 64 bits.
@@ -108,6 +107,6 @@ Number StrToFloat(std::string_view text) {
     const Number scaled = detail::ScaleByPowerOfTen(v.Value(), scale);
     // Only scaling up can overflow; dividing a finite Number by powers of
     // ten (each at least 1) never does.
-    if (scale > 0 && std::isinf(scaled)) RejectText(text);
+    if (scale > 0 && scaled.IsInfinite()) RejectText(text);
     return negative ? -scaled : scaled;
 }

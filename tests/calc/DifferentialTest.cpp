@@ -167,7 +167,7 @@ private:
 };
 
 void CompareReading(const std::string& text, char separator, Disagreements& disagreements) {
-    const std::optional<long double> expected = model::StrToFloat(text, separator);
+    const std::optional<Number> expected = model::StrToFloat(text, separator);
     try {
         const Number got = StrToFloat(text);
         if (!expected) {
@@ -203,8 +203,8 @@ TEST(DifferentialStrToFloat, AgreesWithTheRulesNearHalfwayPoints) {
     SeparatorGuard comma(',');
     Disagreements disagreements;
     for (int i = 0; i < 1500; ++i) {
-        const long double x = testing_numbers::MixedNumber(rng);
-        const long double next = testing_numbers::MovedByUnits(x, 1);
+        const Number x = testing_numbers::MixedNumber(rng);
+        const Number next = testing_numbers::MovedByUnits(x, 1);
         const mpq_class halfway = (model::ExactValue(x) + model::ExactValue(next)) / 2;
         // halfway = num / 2^k is a finite decimal; write it with 19 to 40
         // significant digits in scientific form.
@@ -248,7 +248,7 @@ TEST(DifferentialStrToFloat, AgreesWithTheRulesAtBoundaries) {
     };
     // The half unit above the largest Number, written exactly, and its
     // neighbours in the last of its digits.
-    const mpq_class max = model::ExactValue(std::numeric_limits<long double>::max());
+    const mpq_class max = model::ExactValue(Number::FromParts(false, 32766, ~std::uint64_t{0}));
     mpz_class halfUnit;
     mpz_ui_pow_ui(halfUnit.get_mpz_t(), 2, 16383 - 64);
     const std::string overflowPoint = mpz_class(max.get_num() + halfUnit).get_str();
@@ -263,7 +263,7 @@ TEST(DifferentialStrToFloat, AgreesWithTheRulesAtBoundaries) {
     }
 }
 
-void CompareWriting(long double x, Disagreements& disagreements) {
+void CompareWriting(Number x, Disagreements& disagreements) {
     const std::string general = FloatToStr(x);
     const std::string expectedGeneral = model::FloatToStr(x, DecimalSeparator());
     if (general != expectedGeneral) {
@@ -291,10 +291,10 @@ TEST(DifferentialWriting, AgreesWithTheRulesAroundPowersOfTen) {
     SeparatorGuard comma(',');
     Disagreements disagreements;
     for (int k = -30; k <= 30; ++k) {
-        for (const long double centre : {model::NearestPowerOfTen(k), model::Divide(model::NearestPowerOfTen(k), 2),
+        for (const Number centre : {model::NearestPowerOfTen(k), model::Divide(model::NearestPowerOfTen(k), 2),
                                          model::Multiply(model::NearestPowerOfTen(k), 5)}) {
             for (int steps = -3; steps <= 3; ++steps) {
-                const long double x = testing_numbers::MovedByUnits(centre, steps);
+                const Number x = testing_numbers::MovedByUnits(centre, steps);
                 CompareWriting(x, disagreements);
                 CompareWriting(-x, disagreements);
             }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -48,13 +47,13 @@ mpz_class RoundToIntegerHalfEven(const mpq_class& r) {
     return quotient;
 }
 
-long double Infinity(bool negative) {
+Number Infinity(bool negative) {
     return Encode({negative, kMaxBiasedExponent + 1, kLeadingBit});
 }
 
-bool IsInfinite(long double x) { return Decode(x).biasedExponent == kMaxBiasedExponent + 1; }
+bool IsInfinite(Number x) { return Decode(x).biasedExponent == kMaxBiasedExponent + 1; }
 
-long double Negated(long double x) {
+Number Negated(Number x) {
     NumberBits bits = Decode(x);
     bits.negative = !bits.negative;
     return Encode(bits);
@@ -69,9 +68,9 @@ long FloorDivide(long a, long b) {
 // The three factor tables of the scaling, each entry rounded from the exact
 // power of ten once, on first use.
 struct FactorTables {
-    std::array<long double, 32> units;
-    std::array<long double, 16> thirtyTwos;
-    std::array<long double, 10> fiveTwelves;
+    std::array<Number, 32> units;
+    std::array<Number, 16> thirtyTwos;
+    std::array<Number, 10> fiveTwelves;
 };
 
 const FactorTables& Factors() {
@@ -97,18 +96,18 @@ struct Digits {
 
 constexpr long kNoDecimalLimit = -1;
 
-Digits DeriveDigits(long double x, int precision, long decimals) {
+Digits DeriveDigits(Number x, int precision, long decimals) {
     const NumberBits bits = Decode(x);
     if (bits.biasedExponent == 0) return {};  // zero or subnormal
 
-    const long double m = Encode({false, bits.biasedExponent, bits.significand});
+    const Number m = Encode({false, bits.biasedExponent, bits.significand});
     const long e = bits.biasedExponent - kExponentBias;
     long exponent = FloorDivide(e * 19728, 65536) + 1;
 
     mpz_class s = RoundToIntegerHalfEven(ExactValue(ScaleByPowerOfTen(m, 18 - exponent)));
     const mpz_class tenToEighteen = PowerOfTen(18);
     if (s >= tenToEighteen) {
-        const long double tenth = Divide(NearestNumber(mpq_class(s)), 10.0L);
+        const Number tenth = Divide(NearestNumber(mpq_class(s)), Number(10));
         s = RoundToIntegerHalfEven(ExactValue(tenth));
         ++exponent;
     }
@@ -156,41 +155,31 @@ std::string Scientific(const Digits& d, char separator) {
 
 }  // namespace
 
-NumberBits Decode(long double x) {
-    unsigned char bytes[10];
-    std::memcpy(bytes, &x, sizeof bytes);
-    NumberBits bits;
-    std::memcpy(&bits.significand, bytes, 8);
-    bits.biasedExponent = ((bytes[9] & 0x7F) << 8) | bytes[8];
-    bits.negative = (bytes[9] & 0x80) != 0;
-    return bits;
+NumberBits Decode(Number x) {
+    return {x.Negative(), x.BiasedExponent(), x.Significand()};
 }
 
-long double Encode(const NumberBits& bits) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &bits.significand, 8);
-    bytes[8] = static_cast<unsigned char>(bits.biasedExponent & 0xFF);
-    bytes[9] = static_cast<unsigned char>(((bits.biasedExponent >> 8) & 0x7F) | (bits.negative ? 0x80 : 0));
-    long double x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
+Number Encode(const NumberBits& bits) {
+    return Number::FromParts(bits.negative, static_cast<std::uint16_t>(bits.biasedExponent), bits.significand);
 }
 
-bool SameNumber(long double a, long double b) {
+bool SameNumber(Number a, Number b) {
     const NumberBits x = Decode(a), y = Decode(b);
     return x.negative == y.negative && x.biasedExponent == y.biasedExponent && x.significand == y.significand;
 }
 
-std::string Describe(long double x) {
+std::string Describe(Number x) {
     const NumberBits bits = Decode(x);
     std::ostringstream out;
-    out.precision(21);
-    out << x << " [" << (bits.negative ? "-" : "+") << " exp " << bits.biasedExponent << " sig 0x" << std::hex
+    out << "[" << (bits.negative ? "-" : "+") << " exp " << bits.biasedExponent << " sig 0x" << std::hex
         << bits.significand << "]";
+    if (bits.biasedExponent <= kMaxBiasedExponent) {
+        out << " ~ " << std::dec << mpf_class(ExactValue(x), 80);
+    }
     return out.str();
 }
 
-mpq_class ExactValue(long double x) {
+mpq_class ExactValue(Number x) {
     const NumberBits bits = Decode(x);
     if (bits.biasedExponent > kMaxBiasedExponent) throw std::invalid_argument("not a finite Number");
     const long scale = std::max(bits.biasedExponent, 1) - kExponentBias - (kSignificandBits - 1);
@@ -204,7 +193,7 @@ mpq_class ExactValue(long double x) {
     return bits.negative ? mpq_class(-value) : value;
 }
 
-long double NearestNumber(const mpq_class& q) {
+Number NearestNumber(const mpq_class& q) {
     const int sign = sgn(q);
     if (sign == 0) return Encode({});
     const bool negative = sign < 0;
@@ -254,23 +243,23 @@ long double NearestNumber(const mpq_class& q) {
     return Encode({negative, static_cast<int>(leading + kExponentBias), significand});
 }
 
-long double Add(long double a, long double b) { return NearestNumber(ExactValue(a) + ExactValue(b)); }
-long double Multiply(long double a, long double b) { return NearestNumber(ExactValue(a) * ExactValue(b)); }
-long double Divide(long double a, long double b) { return NearestNumber(ExactValue(a) / ExactValue(b)); }
+Number Add(Number a, Number b) { return NearestNumber(ExactValue(a) + ExactValue(b)); }
+Number Multiply(Number a, Number b) { return NearestNumber(ExactValue(a) * ExactValue(b)); }
+Number Divide(Number a, Number b) { return NearestNumber(ExactValue(a) / ExactValue(b)); }
 
-long double NearestPowerOfTen(int k) {
+Number NearestPowerOfTen(int k) {
     if (k >= 0) return NearestNumber(mpq_class(PowerOfTen(static_cast<unsigned long>(k))));
     return NearestNumber(mpq_class(mpz_class(1), PowerOfTen(static_cast<unsigned long>(-k))));
 }
 
-long double ScaleByPowerOfTen(long double m, long k) {
+Number ScaleByPowerOfTen(Number m, long k) {
     if (k == 0) return m;
     if (k <= -5120) return Encode({});
     if (k >= 5120) throw std::invalid_argument("scaling by 10^5120 or more is not defined");
     const bool divide = k < 0;
     const long a = divide ? -k : k;
     const FactorTables& f = Factors();
-    auto apply = [&](long double factor) {
+    auto apply = [&](Number factor) {
         if (!IsInfinite(m)) m = divide ? Divide(m, factor) : Multiply(m, factor);
     };
     apply(f.units[static_cast<std::size_t>(a % 32)]);
@@ -279,7 +268,7 @@ long double ScaleByPowerOfTen(long double m, long k) {
     return m;
 }
 
-std::optional<long double> StrToFloat(std::string_view text, char separator) {
+std::optional<Number> StrToFloat(std::string_view text, char separator) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
@@ -287,15 +276,15 @@ std::optional<long double> StrToFloat(std::string_view text, char separator) {
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-    long double v = 0.0L;
+    Number v = Number();
     bool overflowed = false;
     bool tookMantissa = false;
     long fractionDigits = 0;
     auto take = [&](char c) {
         tookMantissa = true;
         if (overflowed) return;  // stays beyond the largest Number
-        v = Multiply(v, 10.0L);
-        if (!IsInfinite(v)) v = Add(v, static_cast<long double>(c - '0'));
+        v = Multiply(v, Number(10));
+        if (!IsInfinite(v)) v = Add(v, Number(c - '0'));
         overflowed = IsInfinite(v);
     };
     while (i < n && IsDigit(text[i])) take(text[i++]);
@@ -320,12 +309,12 @@ std::optional<long double> StrToFloat(std::string_view text, char separator) {
     while (i < n && text[i] == ' ') ++i;
     if (i != n || overflowed) return std::nullopt;
 
-    const long double scaled = ScaleByPowerOfTen(v, exponent - fractionDigits);
+    const Number scaled = ScaleByPowerOfTen(v, exponent - fractionDigits);
     if (IsInfinite(scaled)) return std::nullopt;
     return negative ? Negated(scaled) : scaled;
 }
 
-std::string FloatToStr(long double x, char separator) {
+std::string FloatToStr(Number x, char separator) {
     const Digits d = DeriveDigits(x, 15, kNoDecimalLimit);
     if (d.digits.empty()) return "0";
     if (d.exponent > 15 || d.exponent < -3) return Scientific(d, separator);
@@ -349,7 +338,7 @@ std::string FloatToStr(long double x, char separator) {
     return text;
 }
 
-std::string FormatFixed(long double x, int width, int decimals, char separator) {
+std::string FormatFixed(Number x, int width, int decimals, char separator) {
     const Digits d = DeriveDigits(x, 18, decimals);
     std::string text;
     if (d.digits.empty()) {

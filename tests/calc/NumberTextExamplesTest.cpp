@@ -3,15 +3,19 @@
 // as separator unless a case says otherwise.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "calc/Errors.h"
 #include "calc/NumberText.h"
+#include "Nearest.h"
+#include "NumberPrinting.h"
 #include "SeparatorGuard.h"
 
 namespace {
+
+// The Number nearest to 10^500, as a C++ compiler reads 1e500L on x86-64.
+constexpr Number kNearestTenToFiveHundred = Number::FromParts(false, 0x467b, 0xf9b2ff649b8695d7);
 
 class WithComma : public ::testing::Test {
     SeparatorGuard comma_{','};
@@ -24,18 +28,18 @@ struct Read {
 
 TEST_F(WithComma, ReadsAcceptedTexts) {
     const Read cases[] = {
-        {"1234,5", 1234.5L},  {"  12,  ", 12},  {"007,50", 7.5L}, {",", 0},         {"1,5E3", 1500},
-        {"2e-2", 0.02L},      {"1E", 1},        {"1E+", 1},       {"5,", 5},        {",5", 0.5L},
-        {"-,", 0},            {",E5", 0},       {"+7", 7},        {"1e-0", 1},      {"2,5", 2.5L},
-        {"1E500", 1e500L},    {"0,1", 0.1L},    {"3", 3},         {"  -1,5e1  ", -15},
+        {"1234,5", Nearest("1234.5")},  {"  12,  ", 12},  {"007,50", Nearest("7.5")}, {",", 0},         {"1,5E3", 1500},
+        {"2e-2", Nearest("0.02")},      {"1E", 1},        {"1E+", 1},       {"5,", 5},        {",5", Nearest("0.5")},
+        {"-,", 0},            {",E5", 0},       {"+7", 7},        {"1e-0", 1},      {"2,5", Nearest("2.5")},
+        {"1E500", kNearestTenToFiveHundred},    {"0,1", Nearest("0.1")},    {"3", 3},         {"  -1,5e1  ", -15},
         {"1E-4999", 0},  // below the subnormals: 0, no rejection
     };
     for (const Read& c : cases) {
         EXPECT_EQ(StrToFloat(c.text), c.expected) << '"' << c.text << '"';
     }
-    EXPECT_TRUE(std::signbit(StrToFloat("-0")));
+    EXPECT_TRUE(StrToFloat("-0").Negative());
     const Number tiny = StrToFloat("1E-4940");
-    EXPECT_EQ(std::fpclassify(tiny), FP_SUBNORMAL);
+    EXPECT_TRUE(tiny.BiasedExponent() == 0 && tiny != 0);
 }
 
 TEST_F(WithComma, RejectsWithTheWholeTextQuoted) {
@@ -66,57 +70,57 @@ struct Written {
 TEST_F(WithComma, FloatToStrExamples) {
     const Written cases[] = {
         {1250, "1250"},
-        {1234.5L, "1234,5"},
-        {3 * 0.1L, "0,3"},
-        {1.0L / 3, "0,333333333333333"},
-        {2.0L / 3, "0,666666666666667"},
-        {100.0L / 3, "33,3333333333333"},
-        {-2.5L, "-2,5"},
-        {0.0001L, "0,0001"},
-        {0.00001L, "1E-5"},
-        {-0.00001234L, "-1,234E-5"},
-        {999999999999999.0L, "999999999999999"},
-        {999999999999999.5L, "1E15"},
-        {1234567890123456.0L, "1,23456789012346E15"},
-        {1e20L, "1E20"},
+        {Nearest("1234.5"), "1234,5"},
+        {3 * Nearest("0.1"), "0,3"},
+        {Number(1) / 3, "0,333333333333333"},
+        {Number(2) / 3, "0,666666666666667"},
+        {Number(100) / 3, "33,3333333333333"},
+        {-Nearest("2.5"), "-2,5"},
+        {Nearest("0.0001"), "0,0001"},
+        {Nearest("0.00001"), "1E-5"},
+        {-Nearest("0.00001234"), "-1,234E-5"},
+        {Nearest("999999999999999.0"), "999999999999999"},
+        {Nearest("999999999999999.5"), "1E15"},
+        {Nearest("1234567890123456.0"), "1,23456789012346E15"},
+        {Nearest("1e20"), "1E20"},
         {0, "0"},
-        {-0.0L, "0"},
-        {1e-4940L, "0"},  // subnormal
-        {0.1234567890123454999L, "0,123456789012346"},
-        {0.12345678901234549L, "0,123456789012345"},
+        {-Number(), "0"},
+        {Number::FromParts(false, 0, 0x663278e62), "0"},  // subnormal, about 1e-4940
+        {Nearest("0.1234567890123454999"), "0,123456789012346"},
+        {Nearest("0.12345678901234549"), "0,123456789012345"},
         {100, "100"},
         {-200, "-200"},
-        {1e-4L * 9.99999999999999999L, "0,001"},
-        {1.18973149535723176502e+4932L, "1,18973149535723E4932"},
+        {Nearest("1e-4") * Nearest("9.99999999999999999"), "0,001"},
+        {Number::FromParts(false, 0x7ffe, ~std::uint64_t{0}), "1,18973149535723E4932"},  // the largest
     };
     for (const Written& c : cases) {
-        EXPECT_EQ(FloatToStr(c.value), c.expected) << static_cast<double>(c.value);
+        EXPECT_EQ(FloatToStr(c.value), c.expected) << ::testing::PrintToString(c.value);
     }
 }
 
 TEST_F(WithComma, FormatExamples) {
     const Written cases[] = {
         {25, "25,00   "},
-        {12.5L, "12,50   "},
-        {-5.267L, "-5,27   "},
-        {0.125L, "0,13    "},
-        {1.005L, "1,01    "},
-        {2.675L, "2,68    "},
-        {99.995L, "100,00  "},
-        {-0.004L, "0,00    "},
-        {-0.005L, "-0,01   "},
-        {123456.789L, "123456,79"},
-        {12345678901234567.891L, "12345678901234567,90"},
-        {1e18L, "1E18    "},
-        {1234567890123456789.0L, "1,23456789012345679E18"},
+        {Nearest("12.5"), "12,50   "},
+        {-Nearest("5.267"), "-5,27   "},
+        {Nearest("0.125"), "0,13    "},
+        {Nearest("1.005"), "1,01    "},
+        {Nearest("2.675"), "2,68    "},
+        {Nearest("99.995"), "100,00  "},
+        {-Nearest("0.004"), "0,00    "},
+        {-Nearest("0.005"), "-0,01   "},
+        {Nearest("123456.789"), "123456,79"},
+        {Nearest("12345678901234567.891"), "12345678901234567,90"},
+        {Nearest("1e18"), "1E18    "},
+        {Nearest("1234567890123456789.0"), "1,23456789012345679E18"},
         {0, "0,00    "},
-        {-0.0L, "0,00    "},
+        {-Number(), "0,00    "},
         {-20, "-20,00  "},
-        {0.05L, "0,05    "},
-        {0.0049L, "0,00    "},
+        {Nearest("0.05"), "0,05    "},
+        {Nearest("0.0049"), "0,00    "},
     };
     for (const Written& c : cases) {
-        EXPECT_EQ(Format("%-*.*f", 8, 2, c.value), c.expected) << static_cast<double>(c.value);
+        EXPECT_EQ(Format("%-*.*f", 8, 2, c.value), c.expected) << ::testing::PrintToString(c.value);
     }
 }
 
@@ -124,25 +128,25 @@ TEST(FormatPattern, RejectsAnyOtherPatternAsAProgrammingError) {
     EXPECT_THROW(Format("%.2f", 8, 2, 1), std::invalid_argument);
     EXPECT_THROW(Format("%-*.*f", 8, -1, 1), std::invalid_argument);
     // Other widths and decimals follow the same rule; the separator always stands.
-    EXPECT_EQ(Format("%-*.*f", 0, 0, 2.5L), "3,");
-    EXPECT_EQ(Format("%-*.*f", 4, 3, 0.0005L), "0,001");
+    EXPECT_EQ(Format("%-*.*f", 0, 0, Nearest("2.5")), "3,");
+    EXPECT_EQ(Format("%-*.*f", 4, 3, Nearest("0.0005")), "0,001");
 }
 
 TEST(OtherSeparator, EveryConversionUsesTheSeparatorCurrentAtItsCall) {
     SeparatorGuard point('.');
-    EXPECT_EQ(StrToFloat("1.5"), 1.5L);
+    EXPECT_EQ(StrToFloat("1.5"), Nearest("1.5"));
     EXPECT_THROW(StrToFloat("1,5"), EConvertError);
     try {
         StrToFloat("1,5");
     } catch (const EConvertError& e) {
         EXPECT_EQ(e.Message(), "'1,5' ist kein gültiger Gleitkommawert");
     }
-    EXPECT_EQ(FloatToStr(1234.5L), "1234.5");
-    EXPECT_EQ(FloatToStr(-0.00001234L), "-1.234E-5");
-    EXPECT_EQ(Format("%-*.*f", 8, 2, 12.5L), "12.50   ");
+    EXPECT_EQ(FloatToStr(Nearest("1234.5")), "1234.5");
+    EXPECT_EQ(FloatToStr(-Nearest("0.00001234")), "-1.234E-5");
+    EXPECT_EQ(Format("%-*.*f", 8, 2, Nearest("12.5")), "12.50   ");
     SetDecimalSeparator('/');
-    EXPECT_EQ(StrToFloat("2/5"), 2.5L);
-    EXPECT_EQ(FloatToStr(2.5L), "2/5");
+    EXPECT_EQ(StrToFloat("2/5"), Nearest("2.5"));
+    EXPECT_EQ(FloatToStr(Nearest("2.5")), "2/5");
 }
 
 TEST(SeparatorRule, ComesFromTheLocaleSymbolOrFallsBackToTheFullStop) {

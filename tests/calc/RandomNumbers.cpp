@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "RandomNumbers.h"
 
-#include <cmath>
-#include <limits>
+#include <cstdlib>
 
 #include "ExactNumberModel.h"
 
@@ -26,7 +25,7 @@ mpz_class RandomDecimalInteger(std::mt19937_64& rng, int digits) {
 
 }  // namespace
 
-long double AnyFiniteNumber(std::mt19937_64& rng) {
+Number AnyFiniteNumber(std::mt19937_64& rng) {
     model::NumberBits bits;
     bits.negative = Coin(rng);
     bits.biasedExponent = Uniform(rng, 0, model::kMaxBiasedExponent);
@@ -39,38 +38,59 @@ long double AnyFiniteNumber(std::mt19937_64& rng) {
     return model::Encode(bits);
 }
 
-long double NormalNumberWithExponent(std::mt19937_64& rng, int lowest, int highest) {
+Number NormalNumberWithExponent(std::mt19937_64& rng, int lowest, int highest) {
     return model::Encode({Coin(rng), Uniform(rng, lowest, highest), rng() | kLeadingBit});
 }
 
-long double MovedByUnits(long double x, int steps) {
-    const long double towards = steps < 0 ? -std::numeric_limits<long double>::infinity()
-                                          : std::numeric_limits<long double>::infinity();
+// The next Number away from zero or towards it (x != 0), on the bits: a carry out of
+// the significand moves to the next binade, and the largest subnormal and the
+// smallest normal are neighbours.
+Number NextMagnitude(Number x, bool larger) {
+    model::NumberBits bits = model::Decode(x);
+    if (larger) {
+        if (bits.significand == ~std::uint64_t{0}) {
+            bits.significand = kLeadingBit;
+            ++bits.biasedExponent;
+        } else {
+            ++bits.significand;
+            if (bits.biasedExponent == 0 && bits.significand == kLeadingBit) bits.biasedExponent = 1;
+        }
+    } else if (bits.significand == kLeadingBit && bits.biasedExponent > 0) {
+        --bits.biasedExponent;
+        bits.significand = bits.biasedExponent == 0 ? kLeadingBit - 1 : ~std::uint64_t{0};
+    } else {
+        --bits.significand;
+    }
+    return model::Encode(bits);
+}
+
+Number MovedByUnits(Number x, int steps) {
     for (int i = 0; i < std::abs(steps); ++i) {
-        const long double next = std::nextafter(x, towards);
-        if (std::isinf(next)) break;
+        const bool up = steps > 0;
+        const Number next = x == 0 ? Number::FromParts(!up, 0, 1) : NextMagnitude(x, up != x.Negative());
+        if (next.IsInfinite()) break;
         x = next;
     }
     return x;
 }
 
-long double NearPowerOfTen(std::mt19937_64& rng, int lowest, int highest) {
-    const long double power = model::NearestPowerOfTen(Uniform(rng, lowest, highest));
-    const long double moved = MovedByUnits(power, Uniform(rng, -3, 3));
+Number NearPowerOfTen(std::mt19937_64& rng, int lowest, int highest) {
+    const Number power = model::NearestPowerOfTen(Uniform(rng, lowest, highest));
+    const Number moved = MovedByUnits(power, Uniform(rng, -3, 3));
     return Coin(rng) ? -moved : moved;
 }
 
-long double NearDecimalHalfway(std::mt19937_64& rng, int digits, int lowest, int highest) {
+Number NearDecimalHalfway(std::mt19937_64& rng, int digits, int lowest, int highest) {
     const mpz_class halfway = RandomDecimalInteger(rng, digits - 1) * 10 + 5;
     const int exponent = Uniform(rng, lowest, highest);
     mpz_class scale;
     mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
     const mpq_class value = exponent >= 0 ? mpq_class(halfway * scale) : mpq_class(halfway, scale);
-    const long double moved = MovedByUnits(model::NearestNumber(value), Uniform(rng, -2, 2));
+    const Number moved = MovedByUnits(model::NearestNumber(value), Uniform(rng, -2, 2));
     return Coin(rng) ? -moved : moved;
 }
 
-long double MixedNumber(std::mt19937_64& rng) {
+Number MixedNumber(std::mt19937_64& rng) {
     switch (rng() % 8) {
         case 0: return NearPowerOfTen(rng, -4951, 4932);
         case 1: return NearDecimalHalfway(rng, 16, -4950, 4910);     // 15-digit rounding

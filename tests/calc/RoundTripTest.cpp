@@ -62,7 +62,7 @@ const std::vector<bool>& OvershootingBinades() {
 // 14- or 15-digit rounding of its text); 2^17 leaves a margin.
 constexpr std::uint64_t kUnitsAroundPowerOfTwo = std::uint64_t{1} << 17;
 
-bool NearOvershootingPowerOfTwo(long double x) {
+bool NearOvershootingPowerOfTwo(Number x) {
     const model::NumberBits bits = model::Decode(x);
     if (bits.biasedExponent == 0) return false;
     const auto& overshoots = OvershootingBinades();
@@ -75,7 +75,7 @@ bool NearOvershootingPowerOfTwo(long double x) {
 // text 3,36210314311209E-4932.
 constexpr std::uint64_t kLastSignificandWithTheSmallestNormalText = 0x8000000000000FF3;
 
-bool AmongTheSmallestNormals(long double x) {
+bool AmongTheSmallestNormals(Number x) {
     const model::NumberBits bits = model::Decode(x);
     return bits.biasedExponent == 1 && bits.significand <= kLastSignificandWithTheSmallestNormalText;
 }
@@ -83,9 +83,9 @@ bool AmongTheSmallestNormals(long double x) {
 // Numbers across the range: for every binade its first two and last Numbers,
 // one just outside each window around the power of two, and random ones; each
 // with both signs.
-std::vector<long double> SweepOfNumbers() {
+std::vector<Number> SweepOfNumbers() {
     std::mt19937_64 rng(0xC0FFEE);
-    std::vector<long double> numbers;
+    std::vector<Number> numbers;
     for (int biased = 0; biased <= model::kMaxBiasedExponent; ++biased) {
         const std::uint64_t top = biased == 0 ? kLeadingBit - 1 : ~std::uint64_t{0};
         const std::uint64_t bottom = biased == 0 ? 1 : kLeadingBit;
@@ -101,7 +101,7 @@ std::vector<long double> SweepOfNumbers() {
 }
 
 TEST_F(RoundTrip, EveryTextOfFloatToStrIsAcceptedAgain) {
-    for (const long double x : SweepOfNumbers()) {
+    for (const Number x : SweepOfNumbers()) {
         const std::string text = FloatToStr(x);
         EXPECT_NO_THROW(StrToFloat(text)) << text << " from " << model::Describe(x);
     }
@@ -109,7 +109,7 @@ TEST_F(RoundTrip, EveryTextOfFloatToStrIsAcceptedAgain) {
 
 TEST_F(RoundTrip, TextReadsBackToANumberWithTheSameText) {
     int failures = 0;
-    for (const long double x : SweepOfNumbers()) {
+    for (const Number x : SweepOfNumbers()) {
         if (AmongTheSmallestNormals(x) || NearOvershootingPowerOfTwo(x)) continue;
         const std::string text = FloatToStr(x);
         const std::string again = FloatToStr(StrToFloat(text));
@@ -123,7 +123,7 @@ TEST_F(RoundTrip, TextReadsBackToANumberWithTheSameText) {
 TEST_F(RoundTrip, FixedNotationReadsBackAsTheNearestNumber) {
     std::mt19937_64 rng(99);
     for (int i = 0; i < 5000; ++i) {
-        const long double x = testing_numbers::NormalNumberWithExponent(rng, kBias - 14, kBias + 50);
+        const Number x = testing_numbers::NormalNumberWithExponent(rng, kBias - 14, kBias + 50);
         const std::string text = FloatToStr(x);
         if (text.find('E') != std::string::npos) continue;
         std::string digits;
@@ -144,16 +144,16 @@ TEST_F(RoundTrip, FixedNotationReadsBackAsTheNearestNumber) {
 }
 
 TEST_F(RoundTrip, SmallestNormalNumbersReadBackAsSubnormal) {
-    const long double smallestNormal = model::Encode({false, 1, kLeadingBit});
-    const long double lastWithItsText = model::Encode({false, 1, kLastSignificandWithTheSmallestNormalText});
-    const long double firstWithTheNextText = model::Encode({false, 1, kLastSignificandWithTheSmallestNormalText + 1});
+    const Number smallestNormal = model::Encode({false, 1, kLeadingBit});
+    const Number lastWithItsText = model::Encode({false, 1, kLastSignificandWithTheSmallestNormalText});
+    const Number firstWithTheNextText = model::Encode({false, 1, kLastSignificandWithTheSmallestNormalText + 1});
 
     // 3.36210314311209350626e-4932 is written with 15 digits, rounded down...
     EXPECT_EQ(FloatToStr(smallestNormal), "3,36210314311209E-4932");
     EXPECT_EQ(FloatToStr(-lastWithItsText), "-3,36210314311209E-4932");
     // ...so the text stands for less than the smallest normal Number.
     const Number readBack = StrToFloat("3,36210314311209E-4932");
-    EXPECT_EQ(std::fpclassify(readBack), FP_SUBNORMAL);
+    EXPECT_TRUE(readBack.BiasedExponent() == 0 && readBack != 0);
     EXPECT_EQ(FloatToStr(readBack), "0");
     EXPECT_EQ(FloatToStr(StrToFloat("-3,36210314311209E-4932")), "0");
 
@@ -166,8 +166,8 @@ TEST_F(RoundTrip, TextsChangeAcrossPowersOfTwoWhereTheExponentEstimateOvershoots
     // 2^-681 is the largest power of two where the estimate is too high.
     EXPECT_FALSE(EstimateOvershoots(-680));
     EXPECT_TRUE(EstimateOvershoots(-681));
-    const long double power = model::Encode({false, kBias - 681, kLeadingBit});
-    const long double below = model::Encode({false, kBias - 682, ~std::uint64_t{0}});
+    const Number power = model::Encode({false, kBias - 681, kLeadingBit});
+    const Number below = model::Encode({false, kBias - 682, ~std::uint64_t{0}});
 
     // 2^-681 = 9.96719495109756753551e-206: 18 digits "099671949510975675",
     // one too few, so the text starts with 0 and keeps 14 significant digits.
@@ -182,7 +182,7 @@ TEST_F(RoundTrip, TextsChangeAcrossPowersOfTwoWhereTheExponentEstimateOvershoots
 
     // Near the bottom of the range the other side breaks: the leading-zero
     // text of 2^-16324 rounds down below it and reads back with a regular text.
-    const long double low = model::Encode({false, 59, kLeadingBit});
+    const Number low = model::Encode({false, 59, kLeadingBit});
     EXPECT_EQ(FloatToStr(low), "0,96906025360005E-4914");
     EXPECT_EQ(FloatToStr(StrToFloat("0,96906025360005E-4914")), "9,6906025360005E-4915");
 }

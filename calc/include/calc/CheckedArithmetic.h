@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Arithmetic that reports its faults as exceptions instead of producing
 // infinities or NaN. Faults are detected from the operands and the result
-// alone, never from the floating-point status flags, so whatever state
-// earlier code left in the FPU cannot raise a false error or hide a real one.
-// Underflow and inexact results pass silently, as rounding always has.
+// alone; Number keeps no status flags to consult. Underflow and inexact results pass silently, as rounding always has.
 //
 // The operands are always finite Numbers here (they come from StrToFloat),
 // so an infinite result can only mean overflow.
 #pragma once
-
-#include <cmath>
 
 #include "calc/Errors.h"
 #include "calc/NumberText.h"
@@ -17,7 +13,7 @@
 namespace checked {
 
 inline Number Overflowing(Number result) {
-    if (std::isinf(result)) throw EOverflow();
+    if (result.IsInfinite()) throw EOverflow();
     return result;
 }
 

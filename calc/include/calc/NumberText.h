@@ -7,19 +7,10 @@
 // rules below; "close enough" is a wrong answer here.
 #pragma once
 
-#include <limits>
 #include <string>
 #include <string_view>
 
-// All arithmetic runs on the 80-bit x87 extended type: 1 sign bit, 15-bit
-// exponent, 64-bit significand with an explicit leading bit.
-using Number = long double;
-
-static_assert(std::numeric_limits<Number>::digits == 64 &&
-                  std::numeric_limits<Number>::max_exponent == 16384 &&
-                  std::numeric_limits<Number>::radix == 2,
-              "Number must be the 80-bit extended type (long double on x86-64 "
-              "with GCC or Clang); this platform does not provide it");
+#include "calc/Number.h"
 
 // The decimal separator: one process-wide 8-bit character, read by every
 // conversion at the moment it runs. Starts as ",".

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Prints a transcript of the number texts and of whole recalculations for a
-// fixed series of pseudo-random inputs. A Linux build and a Windows build of
-// the calculation library must print the same bytes: any difference in the
-// 80-bit arithmetic, the x87 precision or rounding that the start-up code
-// leaves, or the C++ run-time library between the two shows up as a diff.
+// fixed series of pseudo-random inputs. Every build of the calculation
+// library (Linux on x86-64 and arm64, Windows, WebAssembly) must print the
+// same bytes, and the same bytes the x87 unit gave before Number was
+// computed in software: any difference in the 80-bit arithmetic, the
+// compiler or the C++ run-time library shows up as a diff.
 //
 // The inputs come from std::mt19937_64, whose output the C++ standard fixes
 // bit for bit; no std::*_distribution is used, since those may differ
@@ -13,7 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 
@@ -26,12 +26,13 @@ namespace {
 
 std::mt19937_64 random_bits(20261215);
 
-// The ten bytes of an x87 extended value: significand, then sign and exponent.
+// The bits of a Number: sign and exponent (4 hex digits), then the
+// significand (16), as the x87 unit's ten bytes read from the top.
 std::string Bits(Number value) {
-    unsigned char bytes[10];
-    std::memcpy(bytes, &value, sizeof bytes);
     char hex[21];
-    for (int i = 0; i < 10; ++i) std::snprintf(hex + 2 * i, 3, "%02x", bytes[9 - i]);
+    std::snprintf(hex, sizeof hex, "%04x%016llx",
+                  static_cast<unsigned>((value.Negative() ? 0x8000 : 0) | value.BiasedExponent()),
+                  static_cast<unsigned long long>(value.Significand()));
     return hex;
 }
 
@@ -41,16 +42,9 @@ Number RandomNumber(int span) {
     const std::uint64_t significand = random_bits() | (std::uint64_t{1} << 63);
     const std::uint64_t draw = random_bits();
     const int range = span == 0 ? 32766 : 2 * span + 1;
-    const int exponent = span == 0 ? 1 + static_cast<int>(draw % range)
-                                   : 16383 - span + static_cast<int>(draw % range);
-    const std::uint16_t sign_and_exponent =
-        static_cast<std::uint16_t>(exponent | ((draw >> 32) & 1 ? 0x8000 : 0));
-    unsigned char bytes[sizeof(Number)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &sign_and_exponent, 2);
-    Number value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+    const int exponent = span == 0 ? 1 + static_cast<int>(draw % static_cast<std::uint64_t>(range))
+                                   : 16383 - span + static_cast<int>(draw % static_cast<std::uint64_t>(range));
+    return Number::FromParts(((draw >> 32) & 1) != 0, static_cast<std::uint16_t>(exponent), significand);
 }
 
 // A decimal text as a user might type it: digits, maybe the separator and

@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: MIT
+// Number: the 80-bit extended binary floating-point type of all the
+// program's arithmetic, computed in software so that every CPU (x86-64,
+// arm64, WebAssembly) gives the same bits that the x87 unit gives.
+//
+// Format: 1 sign bit, a 15-bit exponent with bias 16383, and a 64-bit
+// significand whose leading bit is explicit:
+//
+//   biased exponent  significand             value
+//   1 ... 32766      1xxx...x (bit 63 set)   significand * 2^(exponent - 16383 - 63)
+//   0                0xxx...x                significand * 2^(1 - 16383 - 63)   (zero, subnormal)
+//   32767            1000...0                infinity
+//   32767            11xx...x                NaN (quiet)
+//
+// Every +, -, * and / is rounded once to the nearest Number, ties to the even
+// significand, with gradual underflow into the subnormals and overflow to
+// infinity, exactly as IEEE 754 asks and the x87 unit does at 64-bit
+// precision. There are no status flags, no traps and no other rounding modes:
+// the calculation detects its faults from operands and results.
+//
+//   Number(1) / 3          -> 0.333...3 (64 bits), the Number nearest to 1/3
+//   Number(100) * 10 == 1000
+//   Number::FromParts(false, 1, 1ULL << 63)   the smallest normal, 2^-16382
+//   Number::FromParts(false, 0, 1)            the smallest subnormal, 2^-16445
+//   -Number(0) == 0, and (-Number(0)).Negative()
+//
+// NaN arises only from invalid operations (inf - inf, 0 * inf, 0/0, inf/inf)
+// and propagates; its payload is not specified. FromParts takes only the
+// encodings of the table above (no "unnormals").
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+class Number {
+public:
+    constexpr Number() noexcept = default;
+    // Exact: every int fits the 64-bit significand.
+    constexpr Number(int value) noexcept;  // NOLINT(google-explicit-constructor): 0 and 100 read as Numbers
+    // Exact: every 64-bit integer fits the significand.
+    constexpr explicit Number(std::uint64_t value) noexcept;
+
+    static constexpr Number FromParts(bool negative, std::uint16_t biasedExponent,
+                                      std::uint64_t significand) noexcept {
+        Number n;
+        n.significand_ = significand;
+        n.signAndExponent_ = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biasedExponent & 0x7FFF));
+        return n;
+    }
+    static constexpr Number Infinity(bool negative = false) noexcept {
+        return FromParts(negative, kMaxExponent, kLeadingBit);
+    }
+    // The "indefinite" NaN, the one the x87 unit makes for an invalid operation.
+    static constexpr Number DefaultNaN() noexcept { return FromParts(true, kMaxExponent, 0xC000000000000000ULL); }
+
+    constexpr bool Negative() const noexcept { return (signAndExponent_ & 0x8000) != 0; }
+    constexpr std::uint16_t BiasedExponent() const noexcept {
+        return static_cast<std::uint16_t>(signAndExponent_ & 0x7FFF);
+    }
+    constexpr std::uint64_t Significand() const noexcept { return significand_; }
+
+    constexpr bool IsZero() const noexcept { return BiasedExponent() == 0 && significand_ == 0; }
+    constexpr bool IsInfinite() const noexcept {
+        return BiasedExponent() == kMaxExponent && significand_ == kLeadingBit;
+    }
+    constexpr bool IsNaN() const noexcept { return BiasedExponent() == kMaxExponent && significand_ != kLeadingBit; }
+    constexpr bool IsFinite() const noexcept { return BiasedExponent() != kMaxExponent; }
+
+    constexpr Number operator-() const noexcept {
+        Number n = *this;
+        n.signAndExponent_ ^= 0x8000;
+        return n;
+    }
+
+    friend constexpr Number operator+(Number a, Number b) noexcept { return Sum(a, b, false); }
+    friend constexpr Number operator-(Number a, Number b) noexcept { return Sum(a, b, true); }
+    friend constexpr Number operator*(Number a, Number b) noexcept;
+    friend constexpr Number operator/(Number a, Number b) noexcept;
+    constexpr Number& operator+=(Number b) noexcept { return *this = *this + b; }
+    constexpr Number& operator-=(Number b) noexcept { return *this = *this - b; }
+    constexpr Number& operator*=(Number b) noexcept { return *this = *this * b; }
+    constexpr Number& operator/=(Number b) noexcept { return *this = *this / b; }
+
+    // IEEE comparisons: -0 equals +0, NaN equals nothing and orders nothing.
+    friend constexpr bool operator==(Number a, Number b) noexcept {
+        if (a.IsNaN() || b.IsNaN()) return false;
+        if (a.IsZero() && b.IsZero()) return true;
+        return a.significand_ == b.significand_ && a.signAndExponent_ == b.signAndExponent_;
+    }
+    friend constexpr bool operator<(Number a, Number b) noexcept {
+        if (a.IsNaN() || b.IsNaN() || (a.IsZero() && b.IsZero())) return false;
+        if (a.Negative() != b.Negative()) return a.Negative();
+        return a.Negative() ? MagnitudeLess(b, a) : MagnitudeLess(a, b);
+    }
+    friend constexpr bool operator>(Number a, Number b) noexcept { return b < a; }
+    friend constexpr bool operator<=(Number a, Number b) noexcept { return a < b || a == b; }
+    friend constexpr bool operator>=(Number a, Number b) noexcept { return b < a || a == b; }
+
+    static constexpr std::uint16_t kExponentBias = 16383;
+    static constexpr std::uint16_t kMaxExponent = 0x7FFF;  // infinity and NaN
+
+private:
+    static constexpr std::uint64_t kLeadingBit = 1ULL << 63;
+    __extension__ using Wide = unsigned __int128;
+
+    // A finite non-zero value as m * 2^e with bit 63 of m set.
+    struct Unpacked {
+        std::uint64_t m;
+        int e;
+    };
+    constexpr Unpacked Unpack() const noexcept {
+        const int biased = BiasedExponent();
+        if (biased == 0) {  // subnormal: shift its leading bit up to bit 63
+            const int shift = std::countl_zero(significand_);
+            return {significand_ << shift, 1 - kExponentBias - 63 - shift};
+        }
+        return {significand_, biased - kExponentBias - 63};
+    }
+
+    static constexpr bool MagnitudeLess(Number a, Number b) noexcept {
+        return a.BiasedExponent() != b.BiasedExponent() ? a.BiasedExponent() < b.BiasedExponent()
+                                                         : a.significand_ < b.significand_;
+    }
+
+    static constexpr Number Quieted(Number nan) noexcept {
+        nan.significand_ |= 0xC000000000000000ULL;
+        return nan;
+    }
+    // Of two operands, at least one a NaN: the NaN with the larger
+    // significand, quieted, as the x87 unit chooses.
+    static constexpr Number PropagatedNaN(Number a, Number b) noexcept {
+        if (!a.IsNaN()) return Quieted(b);
+        if (!b.IsNaN()) return Quieted(a);
+        return Quieted((a.significand_ & ~kLeadingBit) >= (b.significand_ & ~kLeadingBit) ? a : b);
+    }
+
+    static constexpr Number Rounded(bool negative, int e, Wide m, bool sticky) noexcept;
+    static constexpr Number Sum(Number a, Number b, bool subtract) noexcept;
+
+    std::uint64_t significand_ = 0;
+    std::uint16_t signAndExponent_ = 0;
+};
+
+constexpr Number::Number(std::uint64_t value) noexcept {
+    if (value == 0) return;
+    const int shift = std::countl_zero(value);
+    significand_ = value << shift;
+    signAndExponent_ = static_cast<std::uint16_t>(kExponentBias + 63 - shift);
+}
+
+constexpr Number::Number(int value) noexcept
+    : Number(value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value)) {
+    if (value < 0) signAndExponent_ |= 0x8000;
+}
+
+// The one rounding of every operation: the exact value is (m + f) * 2^e,
+// where 0 <= f < 1 and f > 0 exactly when `sticky`; m != 0 or sticky. The
+// result is the nearest Number, ties to even, subnormal or infinite where
+// the exponent asks for it, rounded once from the exact value.
+constexpr Number Number::Rounded(bool negative, int e, Wide m, bool sticky) noexcept {
+    if (m == 0) return FromParts(negative, 0, 0);  // only below every subnormal
+    const auto high = static_cast<std::uint64_t>(m >> 64);
+    const int leadingZeros = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
+    m <<= leadingZeros;
+    e -= leadingZeros;
+    // The value is now 1.xxx * 2^(e + 127).
+    int biased = e + 127 + kExponentBias;
+    if (biased >= kMaxExponent) return Infinity(negative);
+    int shift = 64;  // the significand is the top 64 bits ...
+    if (biased < 1) {  // ... or fewer, for a subnormal result
+        shift += 1 - biased;
+        biased = 0;
+    }
+    std::uint64_t significand = 0;
+    bool roundBit = false;
+    if (shift < 128) {
+        significand = static_cast<std::uint64_t>(m >> shift);
+        roundBit = ((m >> (shift - 1)) & 1) != 0;
+        sticky = sticky || (m & ((Wide{1} << (shift - 1)) - 1)) != 0;
+    } else if (shift == 128) {
+        roundBit = true;  // bit 127, set by the normalisation
+        sticky = sticky || (m & ((Wide{1} << 127) - 1)) != 0;
+    } else {
+        sticky = true;  // under half the smallest subnormal: rounds to zero
+    }
+    if (roundBit && (sticky || (significand & 1) != 0)) {
+        ++significand;
+        if (significand == 0) {  // carried out of 64 bits: 2^64 = 1.0 * 2^64
+            significand = kLeadingBit;
+            if (++biased >= kMaxExponent) return Infinity(negative);
+        } else if (biased == 0 && (significand & kLeadingBit) != 0) {
+            biased = 1;  // a subnormal rounded up to the smallest normal
+        }
+    }
+    return FromParts(negative, static_cast<std::uint16_t>(biased), significand);
+}
+
+constexpr Number Number::Sum(Number a, Number b, bool subtract) noexcept {
+    if (subtract) b = -b;
+    if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
+    if (a.IsInfinite()) return b.IsInfinite() && a.Negative() != b.Negative() ? DefaultNaN() : a;
+    if (b.IsInfinite()) return b;
+    if (a.IsZero()) return b.IsZero() ? FromParts(a.Negative() && b.Negative(), 0, 0) : b;
+    if (b.IsZero()) return a;
+    if (MagnitudeLess(a, b)) {
+        const Number t = a;
+        a = b;
+        b = t;
+    }
+    // |a| >= |b|. Both significands sit at bit 126 of a 128-bit frame, which
+    // leaves room for the carry of a sum and 62 guard bits below the result.
+    const Unpacked ua = a.Unpack();
+    const Unpacked ub = b.Unpack();
+    const Wide big = Wide{ua.m} << 63;
+    Wide small = Wide{ub.m} << 63;
+    const int distance = ua.e - ub.e;
+    bool sticky = false;
+    if (distance >= 128) {
+        small = 0;
+        sticky = true;
+    } else if (distance > 0) {
+        sticky = (small & ((Wide{1} << distance) - 1)) != 0;
+        small >>= distance;
+    }
+    const int e = ua.e - 63;
+    if (a.Negative() == b.Negative()) return Rounded(a.Negative(), e, big + small, sticky);
+    if (big == small && !sticky) return Number();  // exact cancellation: +0
+    // The bits of b cut off make the true difference a little smaller than
+    // big - small: one unit less, plus a positive fraction.
+    return Rounded(a.Negative(), e, big - small - (sticky ? 1 : 0), sticky);
+}
+
+constexpr Number operator*(Number a, Number b) noexcept {
+    const bool negative = a.Negative() != b.Negative();
+    if (a.IsNaN() || b.IsNaN()) return Number::PropagatedNaN(a, b);
+    if (a.IsInfinite() || b.IsInfinite()) {
+        return a.IsZero() || b.IsZero() ? Number::DefaultNaN() : Number::Infinity(negative);
+    }
+    if (a.IsZero() || b.IsZero()) return Number::FromParts(negative, 0, 0);
+    const Number::Unpacked ua = a.Unpack();
+    const Number::Unpacked ub = b.Unpack();
+    return Number::Rounded(negative, ua.e + ub.e, Number::Wide{ua.m} * ub.m, false);
+}
+
+constexpr Number operator/(Number a, Number b) noexcept {
+    const bool negative = a.Negative() != b.Negative();
+    if (a.IsNaN() || b.IsNaN()) return Number::PropagatedNaN(a, b);
+    if (a.IsInfinite()) return b.IsInfinite() ? Number::DefaultNaN() : Number::Infinity(negative);
+    if (b.IsInfinite()) return Number::FromParts(negative, 0, 0);
+    if (b.IsZero()) return a.IsZero() ? Number::DefaultNaN() : Number::Infinity(negative);
+    if (a.IsZero()) return Number::FromParts(negative, 0, 0);
+    const Number::Unpacked ua = a.Unpack();
+    const Number::Unpacked ub = b.Unpack();
+    // 2^127 <= ma * 2^64 < 2^128, so the quotient has 64 or 65 bits; two more
+    // come from the remainder, and what is left of it decides the sticky bit.
+    const Number::Wide dividend = Number::Wide{ua.m} << 64;
+    Number::Wide quotient = dividend / ub.m;
+    Number::Wide remainder = dividend % ub.m;
+    for (int i = 0; i < 2; ++i) {
+        remainder <<= 1;
+        quotient <<= 1;
+        if (remainder >= ub.m) {
+            remainder -= ub.m;
+            quotient |= 1;
+        }
+    }
+    return Number::Rounded(negative, ua.e - ub.e - 66, quotient, remainder != 0);
+}
