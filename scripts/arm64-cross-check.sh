@@ -45,7 +45,7 @@ echo "arm64 program build: $((SECONDS - step_start)) s"
 
 # The reference transcript from the build machine.
 step_start=$SECONDS
-cmake -S tests/arm64 -B "$build/native" "${launcher[@]}" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S tests/transcript -B "$build/native" "${launcher[@]}" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build/native" -j"$(nproc)" --target calc_transcript
 
 cmake -S tests/arm64 -B "$build/check" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" "${unity[@]}" \
