@@ -30,15 +30,14 @@ if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake --install "$build/googletest-build" >/dev/null
 fi
 
-# Both arm64 builds go as a few large units (CMake's unity build): each
-# parses the Qt or GoogleTest headers once per batch of files rather than once
-# per file, which takes a third of the time.
-unity=(-DCMAKE_UNITY_BUILD=ON)
-
 # The program in a release build, packaged with CPack. Warnings fail it, as
-# they fail scripts/test.sh.
+# they fail scripts/test.sh. It goes as a few large units (CMake's unity
+# build), each parsing Qt's headers once rather than once per file: a third
+# of the time. Should two files of app/ ever clash in one unit (the same name
+# in two anonymous namespaces), rename one; the tests, full of such helpers,
+# are built file by file.
 step_start=$SECONDS
-cmake -S . -B "$build/program" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" "${unity[@]}" \
+cmake -S . -B "$build/program" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_BUILD_TYPE=Release -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build/program" -j"$(nproc)"
 echo "arm64 program build: $((SECONDS - step_start)) s"
@@ -48,7 +47,7 @@ step_start=$SECONDS
 cmake -S tests/transcript -B "$build/native" "${launcher[@]}" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build/native" -j"$(nproc)" --target calc_transcript
 
-cmake -S tests/arm64 -B "$build/check" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" "${unity[@]}" \
+cmake -S tests/arm64 -B "$build/check" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" -DCMAKE_UNITY_BUILD=OFF \
   -DDIZI_WARNINGS_AS_ERRORS=ON \
   -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
   -DDIZI_NATIVE_TRANSCRIPT="$PWD/$build/native/calc_transcript" \
