@@ -11,14 +11,10 @@ set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(DIZI_CROSS_TRIPLET aarch64-linux-gnu)
 set(CMAKE_C_COMPILER ${DIZI_CROSS_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${DIZI_CROSS_TRIPLET}-g++)
-# Searches in /usr see only the arm64 libraries and CMake packages: the
-# multiarch directory of the target, never the build machine's.
+# Libraries and CMake packages are looked for in the target's multiarch
+# directory (/usr/lib/aarch64-linux-gnu), never in the build machine's; the
+# cross compiler finds the arm64 headers on its own.
 set(CMAKE_LIBRARY_ARCHITECTURE ${DIZI_CROSS_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH /usr/${DIZI_CROSS_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 # pkg-config, which Qt's CMake files ask about some optional libraries, reads
 # the arm64 .pc files only.
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${DIZI_CROSS_TRIPLET}/pkgconfig:/usr/share/pkgconfig)
