@@ -7,6 +7,7 @@
 #   scripts/install-deps.sh test   build and run every test
 #   scripts/install-deps.sh bench  build and run the benchmarks
 #   scripts/install-deps.sh windows  cross-compile for Windows, run under Wine
+#   scripts/install-deps.sh web    build the web page, test it in Chromium
 # The groups test and windows also make the German locale that Wine needs
 # for the comma (Qt brings its own locale data, Wine takes the system's).
 set -euo pipefail
@@ -52,6 +53,12 @@ windows_packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix nsis googlet
                   xvfb xauth xdotool x11-utils imagemagick openbox wmctrl locales)
 # scripts/test.sh runs the Windows tests too.
 test_packages+=("${windows_packages[@]}")
+# The web page (scripts/build-web.sh, scripts/web-check.sh): Debian's
+# emscripten and node, headless Chromium driven by Selenium, and Pillow to
+# read the pixels of its screenshots. axe-core, the accessibility check,
+# comes from npm at test time.
+web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil)
+test_packages+=("${web_packages[@]}")
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
@@ -59,7 +66,8 @@ case "${1:-}" in
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
-  *) echo "usage: $0 run|headless|test|bench|windows" >&2; exit 2 ;;
+  web) wanted=("${web_packages[@]}") ;;
+  *) echo "usage: $0 run|headless|test|bench|windows|web" >&2; exit 2 ;;
 esac
 
 missing=()
