@@ -5,6 +5,25 @@
 // the program: the program's calls arrive once it has started.
 'use strict';
 
+// The program is compiled while the page is read, so that the window is
+// there in the page's first frame rather than one frame or more later:
+// emscripten's own loader compiles in the background. A browser that
+// compiles no module of this size on its main thread (Chromium before 115)
+// gets the background way. wasmBinaryFile and tryParseAsDataURI are the
+// loader's (emscripten 3.1.6): the program, inlined as a data address.
+var Module = {
+  instantiateWasm(imports, receive) {
+    const bytes = tryParseAsDataURI(wasmBinaryFile);
+    try {
+      receive(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports));
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+      WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance));
+    }
+    return {};
+  },
+};
+
 const Page = (() => {
   const elements = [];       // by the number the program knows them by
   const tooltips = new Map();  // element number -> {text, showMs, hideMs}
@@ -333,6 +352,7 @@ const Page = (() => {
   addEventListener('resize', fit);
 
   function show(number) {
+    performance.mark('dizidozivuzude shown');  // for the benchmark
     started = true;
     elements[number].hidden = false;
     fit();
