@@ -58,6 +58,8 @@ class UiToWebTest(unittest.TestCase):
             with self.subTest(text):
                 self.assertEqual(read_back(literal(text)), text.encode("utf-8"))
                 self.assertTrue(literal(text).isascii())
+                # C takes every hex digit after \x into the escape: none may follow one.
+                self.assertNotRegex(literal(text), r"\\x[0-9a-f]{2}[0-9a-fA-F]")
 
 
 if __name__ == "__main__":
