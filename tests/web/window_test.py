@@ -67,6 +67,8 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(b.status_text(0), "")
         self.assertEqual(b.status_text(1), " V 1.5")
         self.assertEqual(b.driver.title, "Dizidozivuzude")
+        # Everything came with the one file: the page fetched nothing.
+        self.assertEqual(b.js("return performance.getEntriesByType('resource').map(e => e.name)"), [])
 
     def test_worked_example_in_the_page_and_in_the_pixels(self):
         b = self.browser
