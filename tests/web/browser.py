@@ -72,6 +72,8 @@ def chromium_options(language="de", width=800, height=500, profile=None):
                      f"--user-data-dir={profile}", f"--window-size={width},{height}", f"--lang={language}"):
         options.add_argument(argument)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    # The browser's network log, for the addresses the page asks for.
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
     return options
 
 
@@ -94,6 +96,12 @@ class Browser:
         self.driver.get(self.address)
         # The program has started when the window shows.
         self.wait_for("return !document.getElementById('window').hidden")
+
+    def requests(self):
+        """The addresses the browser asked for since the last call."""
+        import json
+        messages = (json.loads(entry["message"])["message"] for entry in self.driver.get_log("performance"))
+        return [m["params"]["request"]["url"] for m in messages if m["method"] == "Network.requestWillBeSent"]
 
     def wait_for(self, script, timeout=5):
         from selenium.webdriver.support.ui import WebDriverWait

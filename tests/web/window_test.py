@@ -54,6 +54,7 @@ class WindowTest(unittest.TestCase):
         cls.browser = CHROMIUM
 
     def setUp(self):
+        self.browser.requests()
         self.browser.open()
 
     def type_worked_example(self):
@@ -67,8 +68,10 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(b.status_text(0), "")
         self.assertEqual(b.status_text(1), " V 1.5")
         self.assertEqual(b.driver.title, "Dizidozivuzude")
-        # Everything came with the one file: the page fetched nothing.
-        self.assertEqual(b.js("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+        # Everything came with the one file: the page asked for nothing else.
+        # (The browser's own pages load chrome: addresses of their own.)
+        asked = [a for a in b.requests() if not a.startswith(("data:", "chrome:", "chrome-", "about:"))]
+        self.assertEqual(set(asked), {b.address})
 
     def test_worked_example_in_the_page_and_in_the_pixels(self):
         b = self.browser
