@@ -233,6 +233,12 @@ class PhoneTest(unittest.TestCase):
         self.assertEqual(b.js("const e = document.activeElement; return e.selectionEnd - e.selectionStart"), 0)
         self.assertEqual(b.js("return [...document.querySelectorAll('#window input')]"
                               ".map(e => e.inputMode)"), ["decimal"] * 4)
+        # An on-screen keyboard's text, which comes without keys, passes the
+        # filter too and is recalculated.
+        self.tap("Edit_BestandKaufkurs")
+        self.cdp("Input.insertText", {"text": "1.5a-"})
+        self.assertEqual(b.js("return document.activeElement.value"), "1,5")
+        self.assertEqual(b.results()["Label_BestandAkteinwert"], "18")
 
 
 if __name__ == "__main__":
