@@ -95,10 +95,12 @@ def main():
                 page.append(first_paint(b, b.address))
                 bare.append(first_paint(b, static))
                 time.sleep(0.05)
-        ratio = statistics.median(page) / statistics.median(bare)
+        print(f"load average at the start: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
         print(f"first painted window, page:        {describe(page)}")
         print(f"first painted window, static page: {describe(bare)}")
-        print(f"page / static page (medians): {ratio:.2f}x (goal at most 1.3x)")
+        # The minimums are what the page costs without other programs' turns.
+        print(f"page / static page: {statistics.median(page) / statistics.median(bare):.2f}x of the medians, "
+              f"{min(page) / min(bare):.2f}x of the minimums (goal at most 1.3x)")
         times = keystrokes(b, rounds * 2)
         print(f"keystroke to painted results:      {describe(times)} (goal at most 16 ms)")
     finally:

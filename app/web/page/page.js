@@ -13,7 +13,10 @@
 // loader's (emscripten 3.1.6): the program, inlined as a data address.
 var Module = {
   instantiateWasm(imports, receive) {
-    const bytes = tryParseAsDataURI(wasmBinaryFile);
+    // The browser's own decoder where it has one (Chromium 140 and later).
+    const bytes = Uint8Array.fromBase64
+      ? Uint8Array.fromBase64(wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1))
+      : tryParseAsDataURI(wasmBinaryFile);
     try {
       receive(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports));
     } catch (error) {
