@@ -15,6 +15,12 @@ windows_start=$SECONDS
 bash scripts/windows-cross-check.sh
 echo "Windows build and tests: $((SECONDS - windows_start)) s"
 
+# The program and the library's tests cross-built for arm64 and run under
+# qemu, the program on a virtual display; its .deb for arm64.
+arm64_start=$SECONDS
+bash scripts/arm64-cross-check.sh
+echo "arm64 build and tests: $((SECONDS - arm64_start)) s"
+
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the run-time options and the leak suppressions for system libraries are in
 # the "asan-ubsan" test preset).
