@@ -29,10 +29,10 @@ def generate(generator, directory):
 
 
 def utf8_literal():
-    spec = importlib.util.spec_from_file_location("ui_to_web", os.path.join(SCRIPTS, "ui-to-web.py"))
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_file_location("ui_to_web", os.path.join(SCRIPTS, "ui-to-web.py"))
+    module = importlib.util.module_from_spec(found)
     sys.path.insert(0, SCRIPTS)
-    spec.loader.exec_module(module)
+    found.loader.exec_module(module)
     return module.utf8_literal
 
 
