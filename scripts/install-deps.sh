@@ -8,6 +8,7 @@
 #   scripts/install-deps.sh bench  build and run the benchmarks
 #   scripts/install-deps.sh windows  cross-compile for Windows, run under Wine
 #   scripts/install-deps.sh arm64  cross-compile for 64-bit ARM, run under qemu
+#   scripts/install-deps.sh wasm   build the library for WebAssembly, run under node
 #   scripts/install-deps.sh web    build the web page, test it in Chromium
 # The groups test and windows also make the German locale that Wine needs
 # for the comma (Qt brings its own locale data, Wine takes the system's).
@@ -64,6 +65,11 @@ arm64_packages=(cmake make g++ python3 g++-aarch64-linux-gnu qemu-user-static go
                 dpkg-dev file lintian)
 arm64_foreign_packages=(qt6-base-dev:arm64 libgl-dev:arm64 libgmp-dev:arm64)
 test_packages+=("${arm64_packages[@]}")
+# scripts/wasm-check.sh: Debian's emscripten (its system libraries come
+# prebuilt with it), node to run what it builds, GoogleTest's source, and the
+# native compiler for the reference transcript.
+wasm_packages=(cmake make g++ emscripten nodejs googletest)
+test_packages+=("${wasm_packages[@]}")
 # The web page (scripts/build-web.sh, scripts/web-check.sh): Debian's
 # emscripten and node, headless Chromium driven by Selenium, and Pillow to
 # read the pixels of its screenshots. axe-core, the accessibility check,
@@ -78,8 +84,9 @@ case "${1:-}" in
   bench) wanted=("${bench_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
   arm64) wanted=("${arm64_packages[@]}") ;;
+  wasm) wanted=("${wasm_packages[@]}") ;;
   web) wanted=("${web_packages[@]}") ;;
-  *) echo "usage: $0 run|headless|test|bench|windows|arm64|web" >&2; exit 2 ;;
+  *) echo "usage: $0 run|headless|test|bench|windows|arm64|wasm|web" >&2; exit 2 ;;
 esac
 foreign=()
 case "$1" in test|arm64) foreign=("${arm64_foreign_packages[@]}") ;; esac

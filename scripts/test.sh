@@ -21,6 +21,14 @@ arm64_start=$SECONDS
 bash scripts/arm64-cross-check.sh
 echo "arm64 build and tests: $((SECONDS - arm64_start)) s"
 
+# The calculation library in WebAssembly: its tests and the transcript
+# comparison with this machine's build, run under node (77: skipped).
+wasm_start=$SECONDS
+wasm_status=0
+bash scripts/wasm-check.sh || wasm_status=$?
+[ "$wasm_status" -eq 0 ] || [ "$wasm_status" -eq 77 ] || exit "$wasm_status"
+echo "WebAssembly build and tests: $((SECONDS - wasm_start)) s"
+
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the run-time options and the leak suppressions for system libraries are in
 # the "asan-ubsan" test preset).
