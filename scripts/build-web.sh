@@ -6,6 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh web >&2
-emcmake cmake -S app/web -B build-web "$@" >/dev/null
+cmake -S app/web -B build-web -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/wasm32-emscripten.cmake" "$@" >/dev/null
 cmake --build build-web -j2 >&2
 echo "$PWD/build-web/dizidozivuzude.html"
