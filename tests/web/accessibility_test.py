@@ -16,9 +16,10 @@ import os
 import re
 import unittest
 
+import browser
+
 from selenium.webdriver.common.keys import Keys
 
-import browser
 
 AXE = os.environ.get("DIZI_AXE", "")
 # Design colours whose contrast is the design's, by the element that shows

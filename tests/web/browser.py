@@ -3,7 +3,8 @@
 the page of the web program open: what the browser tests share.
 
 Environment: DIZI_WEB_PAGE (the built page, dizidozivuzude.html).
-A test whose tools are missing exits with 77 (skipped), naming them.
+A test whose tools are missing exits with 77 (skipped), naming them: on
+importing this module, before anything imports Selenium.
 """
 import io
 import os
@@ -151,3 +152,6 @@ def main():
     """Runs the tests of the calling module, or skips without the tools."""
     require_tools()
     unittest.main(module="__main__", verbosity=2)
+
+
+require_tools()

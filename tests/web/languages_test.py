@@ -7,9 +7,10 @@ type it.
 """
 import unittest
 
+import browser
+
 from selenium.webdriver.common.keys import Keys
 
-import browser
 
 
 class SeparatorTest(unittest.TestCase):

@@ -11,11 +11,10 @@ selection), and the fields ask for the number pad. One browser, German.
 import time
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
-
 import browser
 from browser import BLACK, BLUE, GREEN, RED
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 
 # 100 shares bought at 10, today's price 8, 50 to buy.
 WORKED_EXAMPLE = {
