@@ -24,16 +24,9 @@ build="build-wasm"
 toolchain=$PWD/cmake/toolchains/wasm32-emscripten.cmake
 mkdir -p "$build"
 
-gtest_prefix=$PWD/$build/googletest
-if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
-  # No threads: the programs run on node's one thread.
-  cmake -S /usr/src/googletest -B "$build/googletest-build" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_GMOCK=OFF \
-    -Dgtest_disable_pthreads=ON >/dev/null
-  cmake --build "$build/googletest-build" -j"$(nproc)"
-  cmake --install "$build/googletest-build" >/dev/null
-fi
+source scripts/lib/cross-googletest.sh
+# No threads: the programs run on node's one thread.
+cross_googletest "$build" "$toolchain" -Dgtest_disable_pthreads=ON
 
 # Checks, so warnings fail them as they fail scripts/test.sh.
 cmake -S tests/transcript -B "$build/native" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
