@@ -9,6 +9,7 @@
 #   scripts/install-deps.sh windows  cross-compile for Windows, run under Wine
 #   scripts/install-deps.sh arm64  cross-compile for 64-bit ARM, run under qemu
 #   scripts/install-deps.sh wasm   build the library for WebAssembly, run under node
+#   scripts/install-deps.sh web    build the web page, test it in Chromium
 # The groups test and windows also make the German locale that Wine needs
 # for the comma (Qt brings its own locale data, Wine takes the system's).
 set -euo pipefail
@@ -69,6 +70,12 @@ test_packages+=("${arm64_packages[@]}")
 # native compiler for the reference transcript.
 wasm_packages=(cmake make g++ emscripten nodejs googletest)
 test_packages+=("${wasm_packages[@]}")
+# The web page (scripts/build-web.sh, scripts/web-check.sh): Debian's
+# emscripten and node, headless Chromium driven by Selenium, and Pillow to
+# read the pixels of its screenshots. axe-core, the accessibility check,
+# comes from npm at test time.
+web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil)
+test_packages+=("${web_packages[@]}")
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
@@ -78,7 +85,8 @@ case "${1:-}" in
   windows) wanted=("${windows_packages[@]}") ;;
   arm64) wanted=("${arm64_packages[@]}") ;;
   wasm) wanted=("${wasm_packages[@]}") ;;
-  *) echo "usage: $0 run|headless|test|bench|windows|arm64|wasm" >&2; exit 2 ;;
+  web) wanted=("${web_packages[@]}") ;;
+  *) echo "usage: $0 run|headless|test|bench|windows|arm64|wasm|web" >&2; exit 2 ;;
 esac
 foreign=()
 case "$1" in test|arm64) foreign=("${arm64_foreign_packages[@]}") ;; esac

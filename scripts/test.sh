@@ -43,3 +43,11 @@ echo "Sanitizer build and tests: $((SECONDS - sanitizer_start)) s"
 fuzz_start=$SECONDS
 bash scripts/fuzz.sh 20 --scratch
 echo "Fuzz build and runs: $((SECONDS - fuzz_start)) s"
+
+# The web page, built with emscripten and tested in headless Chromium
+# (77: skipped, where emscripten is missing).
+web_start=$SECONDS
+web_status=0
+bash scripts/web-check.sh || web_status=$?
+[ "$web_status" -eq 0 ] || [ "$web_status" -eq 77 ] || exit "$web_status"
+echo "Web page build and browser tests: $((SECONDS - web_start)) s"
