@@ -29,7 +29,7 @@ const std::vector<TextPair>& EverydayTexts() {
 // Nearest(...) are the Numbers nearest to the prices as typed.
 const std::vector<Number>& EverydayValues() {
     static const std::vector<Number> values = [] {
-        volatile Number hundred = 100;  // keeps the compiler from folding
+        volatile int hundred = 100;  // keeps the compiler from folding
         const Number h = hundred;
         return std::vector<Number>{
             150 * Nearest("12.34"),       h * 8,           h * 8 - 1000,       50 * Nearest("8.0"),
@@ -43,7 +43,7 @@ const std::vector<Number>& EverydayValues() {
 
 const std::vector<Number>& EverydayPercentagesAndPrices() {
     static const std::vector<Number> values = [] {
-        volatile Number hundred = 100;
+        volatile int hundred = 100;
         const Number h = hundred;
         return std::vector<Number>{
             800 / (h * 10) * h - h,   1200 / (h * 14) * h - h, 250 / (h * 2) * h - h,

@@ -61,4 +61,10 @@ for label, ours, reference, goal in PAIRS:
     allocs = median[ours].get("allocs/run", float("nan"))
     print(f"{label:<19}{t_ours:>10.1f}{t_ref:>10.1f}{ratio:>7.2f}x{goal:>6}x  {met:<4} {allocs:.2f}")
 print("\nratio = reference time / our time; times are medians per conversion or per recalculation.")
+
+print(f"\n{'Number operation':<19}{'software ns':>12}{'x87 ns':>10}")
+for op in ("add", "subtract", "multiply", "divide"):
+    software, hardware = f"Number/{op}/software", f"Number/{op}/x87"
+    if software in median and hardware in median:
+        print(f"{op:<19}{ns_per_item(software):>12.1f}{ns_per_item(hardware):>10.1f}")
 PY

@@ -7,6 +7,9 @@
 #   scripts/install-deps.sh test   build and run every test
 #   scripts/install-deps.sh bench  build and run the benchmarks
 #   scripts/install-deps.sh windows  cross-compile for Windows, run under Wine
+#   scripts/install-deps.sh arm64  cross-compile for 64-bit ARM, run under qemu
+#   scripts/install-deps.sh wasm   build the library for WebAssembly, run under node
+#   scripts/install-deps.sh web    build the web page, test it in Chromium
 # The groups test and windows also make the German locale that Wine needs
 # for the comma (Qt brings its own locale data, Wine takes the system's).
 set -euo pipefail
@@ -52,6 +55,27 @@ windows_packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix nsis googlet
                   xvfb xauth xdotool x11-utils imagemagick openbox wmctrl locales)
 # scripts/test.sh runs the Windows tests too.
 test_packages+=("${windows_packages[@]}")
+# scripts/arm64-cross-check.sh: the cross compiler, qemu's user-mode
+# emulator, and Qt, GMP and their dependencies for arm64 from Debian's
+# multiarch archive (the ":arm64" packages; the host's moc and uic serve both),
+# with GoogleTest's source and the same X session and .deb tools as above.
+arm64_packages=(cmake make g++ python3 g++-aarch64-linux-gnu qemu-user-static googletest
+                qt6-base-dev-tools fonts-liberation fonts-dejavu-core
+                xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
+                dpkg-dev file lintian)
+arm64_foreign_packages=(qt6-base-dev:arm64 libgl-dev:arm64 libgmp-dev:arm64)
+test_packages+=("${arm64_packages[@]}")
+# scripts/wasm-check.sh: Debian's emscripten (its system libraries come
+# prebuilt with it), node to run what it builds, GoogleTest's source, and the
+# native compiler for the reference transcript.
+wasm_packages=(cmake make g++ emscripten nodejs googletest)
+test_packages+=("${wasm_packages[@]}")
+# The web page (scripts/build-web.sh, scripts/web-check.sh): Debian's
+# emscripten and node, headless Chromium driven by Selenium, and Pillow to
+# read the pixels of its screenshots. axe-core, the accessibility check,
+# comes from npm at test time.
+web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil)
+test_packages+=("${web_packages[@]}")
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
@@ -59,11 +83,16 @@ case "${1:-}" in
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
-  *) echo "usage: $0 run|headless|test|bench|windows" >&2; exit 2 ;;
+  arm64) wanted=("${arm64_packages[@]}") ;;
+  wasm) wanted=("${wasm_packages[@]}") ;;
+  web) wanted=("${web_packages[@]}") ;;
+  *) echo "usage: $0 run|headless|test|bench|windows|arm64|wasm|web" >&2; exit 2 ;;
 esac
+foreign=()
+case "$1" in test|arm64) foreign=("${arm64_foreign_packages[@]}") ;; esac
 
 missing=()
-for package in "${wanted[@]}"; do
+for package in "${wanted[@]}" "${foreign[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi
@@ -73,8 +102,17 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
+  # The arm64 packages come from the same archive once dpkg knows the
+  # architecture.
+  if [ ${#foreign[@]} -gt 0 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo dpkg --add-architecture arm64
+  fi
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # One call for both architectures: a library that both install must be the
+  # same version in both, so apt may have to bring an installed amd64 package
+  # up to the archive's current point release alongside its arm64 twin.
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
 fi
 
 case "$1" in

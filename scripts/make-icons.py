@@ -8,7 +8,8 @@ The design below is the only place where that picture is described; every
 output is drawn from it:
 
   app/icons/mainicon-32.xpm, mainicon-16.xpm   window icon, compiled into the program
-  app/icons/mainicon.ico                       MAINICON of the Windows build
+  app/icons/mainicon.ico                       MAINICON of the Windows build: 16 and
+                                               32 (16 colours), 48, 64, 128 and 256
   app/icons/mainicon.svg                       scalable drawing
   app/icons/hicolor/NxN/dizidozivuzude.png     N = 16, 32, 48, 64, 128, 256
 
@@ -16,8 +17,11 @@ The 16 and 32 pixel images use only the 16 colours of the classic Windows
 palette (4 bits per pixel), because the Windows icon holds exactly those.
 They are drawn without smoothing and hinted by hand (HINTS), the way a font
 is hinted at small sizes, so that lines and markers fall on whole pixels.
-The larger PNGs are drawn smoothly from the same design and geometry, with
-straight edges snapped to the pixel grid so that they stay sharp.
+The larger images are drawn smoothly from the same design and geometry, with
+straight edges snapped to the pixel grid so that they stay sharp; the .ico
+holds those very PNGs (Windows reads PNG images in an icon since Vista, and
+they keep the program small), so a desktop at 150 or 200 per cent shows a
+drawing of its size instead of a stretched 32.
 
 Only the Python standard library is used.  The generated files are kept in
 the repository, so a build never needs to run this script.
@@ -285,7 +289,7 @@ def pixels_to_rgba(image):
 # File formats
 
 
-def write_png(path, rgba):
+def png_bytes(rgba):
     height, width = len(rgba), len(rgba[0])
     raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in rgba)
 
@@ -294,9 +298,13 @@ def write_png(path, rgba):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def write_png(path, rgba):
     with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                  + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+        out.write(png_bytes(rgba))
 
 
 XPM_KEYS = "0123456789abcdef"
@@ -340,16 +348,15 @@ def ico_image(image):
     return header + palette + bytes(colour) + bytes(mask)
 
 
-def write_ico(path, images):
-    blobs = [ico_image(image) for image in images]
-    out = struct.pack("<HHH", 0, 1, len(blobs))
-    offset = 6 + 16 * len(blobs)
-    for image, blob in zip(images, blobs):
-        size = len(image)
-        out += struct.pack("<BBBBHHII", size % 256, size % 256, 16, 0, 1, 4, len(blob), offset)
+def write_ico(path, entries):
+    """entries: (size, colours, bits per pixel, image data) in file order."""
+    out = struct.pack("<HHH", 0, 1, len(entries))
+    offset = 6 + 16 * len(entries)
+    for size, colours, bits, blob in entries:
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits, len(blob), offset)
         offset += len(blob)
     with open(path, "wb") as f:
-        f.write(out + b"".join(blobs))
+        f.write(out + b"".join(blob for _, _, _, blob in entries))
 
 
 def hex_colour(name):
@@ -403,13 +410,19 @@ def main():
     small = {size: draw_pixels(size) for size in HINTS}
     for size, image in small.items():
         write_xpm(os.path.join(target, "mainicon-%d.xpm" % size), "mainicon_%d" % size, image)
-    write_ico(os.path.join(target, "mainicon.ico"), [small[32], small[16]])
     write_svg(os.path.join(target, "mainicon.svg"))
+    large = {}
     for size in PNG_SIZES:
         folder = os.path.join(target, "hicolor", "%dx%d" % (size, size))
         os.makedirs(folder, exist_ok=True)
         rgba = pixels_to_rgba(small[size]) if size in small else draw_smooth(size)
+        if size not in small:
+            large[size] = rgba
         write_png(os.path.join(folder, "dizidozivuzude.png"), rgba)
+    # The two small images first and unchanged, then the larger as PNG.
+    entries = [(size, 16, 4, ico_image(small[size])) for size in (32, 16)]
+    entries += [(size, 0, 32, png_bytes(rgba)) for size, rgba in sorted(large.items())]
+    write_ico(os.path.join(target, "mainicon.ico"), entries)
 
 
 if __name__ == "__main__":

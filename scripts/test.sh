@@ -15,6 +15,20 @@ windows_start=$SECONDS
 bash scripts/windows-cross-check.sh
 echo "Windows build and tests: $((SECONDS - windows_start)) s"
 
+# The program and the library's tests cross-built for arm64 and run under
+# qemu, the program on a virtual display; its .deb for arm64.
+arm64_start=$SECONDS
+bash scripts/arm64-cross-check.sh
+echo "arm64 build and tests: $((SECONDS - arm64_start)) s"
+
+# The calculation library in WebAssembly: its tests and the transcript
+# comparison with this machine's build, run under node (77: skipped).
+wasm_start=$SECONDS
+wasm_status=0
+bash scripts/wasm-check.sh || wasm_status=$?
+[ "$wasm_status" -eq 0 ] || [ "$wasm_status" -eq 77 ] || exit "$wasm_status"
+echo "WebAssembly build and tests: $((SECONDS - wasm_start)) s"
+
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the run-time options and the leak suppressions for system libraries are in
 # the "asan-ubsan" test preset).
@@ -29,3 +43,11 @@ echo "Sanitizer build and tests: $((SECONDS - sanitizer_start)) s"
 fuzz_start=$SECONDS
 bash scripts/fuzz.sh 20 --scratch
 echo "Fuzz build and runs: $((SECONDS - fuzz_start)) s"
+
+# The web page, built with emscripten and tested in headless Chromium
+# (77: skipped, where emscripten is missing).
+web_start=$SECONDS
+web_status=0
+bash scripts/web-check.sh || web_status=$?
+[ "$web_status" -eq 0 ] || [ "$web_status" -eq 77 ] || exit "$web_status"
+echo "Web page build and browser tests: $((SECONDS - web_start)) s"

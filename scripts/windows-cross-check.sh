@@ -23,14 +23,8 @@ mkdir -p "$build"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-gtest_prefix=$PWD/$build/googletest
-if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
-  cmake -S /usr/src/googletest -B "$build/googletest-build" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_GMOCK=OFF >/dev/null
-  cmake --build "$build/googletest-build" -j"$(nproc)"
-  cmake --install "$build/googletest-build" >/dev/null
-fi
+source scripts/lib/cross-googletest.sh
+cross_googletest "$build" "$toolchain"
 
 # A check, so warnings fail it as they fail scripts/test.sh.
 cmake -S tests/windows -B "$build/native" "${launcher[@]}" -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "HighContrast.h"
 #include "calc/Errors.h"
 #include "HintText.h"
 #include "TooltipTimings.h"
@@ -216,7 +217,22 @@ void TForm::Activated(bool active) {
         if (focus != nullptr && IsChild(Handle(), focus)) focusWhileInactive_ = focus;
         return;
     }
-    if (focusWhileInactive_ != nullptr && IsWindow(focusWhileInactive_)) {
+    FocusField();
+}
+
+void TForm::ColoursChanged() {
+    // A high-contrast scheme switched on or off: every text of ours anew.
+    HighContrast::Refresh();
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TForm::FocusField() {
+    // The field that had the focus last, else the first in tab order. A
+    // minimised window takes no focus; it gets it again when restored.
+    if (IsIconic(Handle())) return;
+    if (activeControl_ != nullptr) {
+        activeControl_->SetFocus();
+    } else if (focusWhileInactive_ != nullptr && IsWindow(focusWhileInactive_)) {
         ::SetFocus(focusWhileInactive_);
     } else if (!tabOrder_.empty()) {
         tabOrder_.front()->SetFocus();
@@ -251,6 +267,27 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             if (TWinControl* control = FromHandle(reinterpret_cast<HWND>(lParam))) control->Notified(HIWORD(wParam));
             return 0;
+        case WM_SETFOCUS:
+            // The window itself takes no keys. The system gives it the focus
+            // when it is restored from the task bar (also on the first
+            // restore of a minimised start), and the application's window
+            // passes its own focus on to it: the field goes on.
+            FocusField();
+            return 0;
+        case WM_SYSCOLORCHANGE:
+            // Common controls learn of new colours from their parent.
+            EnumChildWindows(
+                Handle(),
+                [](HWND child, LPARAM) -> BOOL {
+                    SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+                    return TRUE;
+                },
+                0);
+            ColoursChanged();
+            break;
+        case WM_SETTINGCHANGE:
+            if (wParam == SPI_SETHIGHCONTRAST) ColoursChanged();
+            break;
         case WM_CLOSE:
             // Closing the main window ends the program; it is never refused.
             Application->Terminate();

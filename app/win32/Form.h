@@ -72,6 +72,8 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void Activated(bool active);
+    void FocusField();
+    void ColoursChanged();
     void PlaceInDesktopCentre();
     void AddTooltip(HWND tooltip, const TControl& control);
 

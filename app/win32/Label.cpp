@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "HighContrast.h"
 #include "WideText.h"
 
 namespace {
@@ -55,6 +56,16 @@ void TLabel::Paint(HDC dc) {
     RECT bounds = BoundsRect();
     SelectObject(dc, Font());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ownColor_ ? fontColor_ : GetSysColor(COLOR_WINDOWTEXT));
+    if (ownColor_) {
+        const HighContrast::TextColours colours = HighContrast::ForDesignColour(fontColor_);
+        if (colours.filled && !shown_.empty()) {
+            HBRUSH fill = CreateSolidBrush(colours.background);
+            FillRect(dc, &bounds, fill);
+            DeleteObject(fill);
+        }
+        SetTextColor(dc, colours.text);
+    } else {
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    }
     DrawTextW(dc, shown_.c_str(), static_cast<int>(shown_.size()), &bounds, kFormat | (centred_ ? DT_CENTER : DT_LEFT));
 }

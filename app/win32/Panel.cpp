@@ -2,6 +2,7 @@
 #include "Panel.h"
 
 #include "Application.h"
+#include "HighContrast.h"
 #include "calc/Errors.h"
 
 namespace {
@@ -53,12 +54,14 @@ LRESULT CALLBACK TPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LP
 void TPanel::Paint(HDC dc) {
     RECT r{};
     GetClientRect(Handle(), &r);
-    FillRect(dc, &r, background_);
+    // High contrast: the scheme's face and text, not the design's sky blue.
+    const bool highContrast = HighContrast::On();
+    FillRect(dc, &r, highContrast ? GetSysColorBrush(COLOR_BTNFACE) : background_);
     // The raised outer bevel: highlight on top and left, shadow below and right.
     DrawEdge(dc, &r, BDR_RAISEDOUTER, BF_RECT | BF_ADJUST);
     SelectObject(dc, Font());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, fontColor_);
+    SetTextColor(dc, highContrast ? GetSysColor(COLOR_BTNTEXT) : fontColor_);
     DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &r,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX);
     PaintGraphicChildren(dc);

@@ -311,7 +311,10 @@ TEST(DifferentialWriting, AgreesWithTheRulesAtTheDecimalsThatShow) {
     Disagreements disagreements;
     for (int i = 0; i < 3000; ++i) {
         const int digits = 1 + static_cast<int>(rng() % 20);
-        const int exponent = -3 - static_cast<int>(rng() % 4) + static_cast<int>(rng() % 22);
+        // One draw per statement: the order of two in one expression is the
+        // compiler's choice and differs between CPUs.
+        const int lowest = -3 - static_cast<int>(rng() % 4);
+        const int exponent = lowest + static_cast<int>(rng() % 22);
         CompareWriting(testing_numbers::NearDecimalHalfway(rng, digits, exponent - digits + 1, exponent - digits + 1),
                        disagreements);
     }

@@ -28,13 +28,18 @@ long PairsPerClass() {
     return text != nullptr ? std::atol(text) : 12000;
 }
 
+// Each draw in a statement of its own: the order in which a compiler
+// evaluates two draws in one expression differs between targets.
 Number Normal(std::mt19937_64& rng, int lowest, int highest) {
     const auto biased = static_cast<std::uint16_t>(lowest + static_cast<int>(rng() % static_cast<std::uint64_t>(highest - lowest + 1)));
-    return Number::FromParts((rng() & 1) != 0, biased, rng() | kLeadingBit);
+    const bool negative = (rng() & 1) != 0;
+    return Number::FromParts(negative, biased, rng() | kLeadingBit);
 }
 
 Number Subnormal(std::mt19937_64& rng) {
-    return Number::FromParts((rng() & 1) != 0, 0, (rng() >> (rng() % 64)) & ~kLeadingBit);
+    const bool negative = (rng() & 1) != 0;
+    const std::uint64_t bits = rng();
+    return Number::FromParts(negative, 0, (bits >> (rng() % 64)) & ~kLeadingBit);
 }
 
 // A significand with few bits set at its top: its products and sums with
@@ -68,8 +73,6 @@ struct OperandClass {
     std::function<std::pair<Number, Number>(std::mt19937_64&)> draw;
 };
 
-// Two draws are never taken in one expression: the order in which a
-// compiler evaluates them differs between targets.
 std::pair<Number, Number> Pair(Number a, Number b) { return {a, b}; }
 
 const OperandClass kClasses[] = {
@@ -129,7 +132,8 @@ TEST(NumberAgainstTheX87Unit, EveryOperationOnEveryClassOfOperands) {
 TEST(NumberAgainstTheX87Unit, IntegersConvertExactly) {
     std::mt19937_64 rng(7);
     for (int i = 0; i < 100000; ++i) {
-        const std::uint64_t wide = rng() >> (rng() % 64);
+        const std::uint64_t bits = rng();
+        const std::uint64_t wide = bits >> (rng() % 64);
         const int narrow = static_cast<int>(static_cast<std::uint32_t>(rng()));
         ASSERT_TRUE(SameResult(Number(wide), FromHardware(static_cast<long double>(wide)))) << wide;
         ASSERT_TRUE(SameResult(Number(narrow), FromHardware(static_cast<long double>(narrow)))) << narrow;

@@ -3,10 +3,12 @@
 # Builds the .deb from a finished build (cpack) and checks it: its control
 # fields, dependencies found by dpkg-shlibdeps, its contents (exactly the
 # installed files, under /usr), and lintian without errors. lintian's
-# warnings and notes are printed, not failed.
-#   check-debian-package.sh BUILD_DIR APP_ID VERSION EXPECTED_FILES
+# warnings and notes are printed, not failed. ARCHITECTURE, Debian's name,
+# is the build machine's unless given (a cross build's, such as arm64).
+#   check-debian-package.sh BUILD_DIR APP_ID VERSION EXPECTED_FILES [ARCHITECTURE]
 set -euo pipefail
 build=$1 id=$2 version=$3 expected=$4
+arch=${5:-$(dpkg --print-architecture)}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -17,7 +19,6 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&
 debs=("$out"/*.deb)
 [ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages"
 deb=${debs[0]}
-arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "dizidozivuzude_${version}_$arch.deb" ] || fail "package file is $(basename "$deb")"
 
 field() { dpkg-deb --field "$deb" "$1"; }

@@ -2,7 +2,8 @@
 // Linked with the program's Windows resources the same way as the program
 // (dizi_windows_resources), and run on Windows or under Wine, it checks what
 // the loader and the shell will find in the .exe: the icon group MAINICON
-// with its 32 x 32 and 16 x 16 images, the manifest with the program's
+// with its images from 16 x 16 to 256 x 256 (icon_sizes_wine.py checks their
+// pixels), the manifest with the program's
 // identity that asks for Common Controls 6.0.0.0, and the version resource.
 // Prints one line per check; the exit code is the number of failed checks.
 #include <windows.h>
@@ -44,7 +45,8 @@ bool IconGroupHas(const std::string& group, int size) {
     if (group.size() < 6) return false;
     const auto* dir = reinterpret_cast<const IconGroup*>(group.data());
     for (int i = 0; i < dir->count; ++i)
-        if (dir->entries[i].width == size && dir->entries[i].height == size) return true;
+        // 256 is stored as 0, the byte's wrap-around.
+        if (dir->entries[i].width == size % 256 && dir->entries[i].height == size % 256) return true;
     return false;
 }
 
@@ -62,8 +64,10 @@ std::wstring VersionString(const BYTE* info, const wchar_t* key) {
 
 int main() {
     const std::string icons = ResourceText(L"MAINICON", MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
-    Check(IconGroupHas(icons, 32), "MAINICON has a 32 x 32 image");
-    Check(IconGroupHas(icons, 16), "MAINICON has a 16 x 16 image");
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string what = "MAINICON has a " + std::to_string(size) + " x " + std::to_string(size) + " image";
+        Check(IconGroupHas(icons, size), what.c_str());
+    }
     Check(LoadIconW(GetModuleHandleW(nullptr), L"MAINICON") != nullptr, "MAINICON loads as an icon");
 
     const std::string manifest = ResourceText(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST

@@ -4,29 +4,32 @@
 
     installer_wine.py PATH/TO/setup.exe PATH/TO/dizidozivuzude.exe PATH/TO/window_inspector.exe
 
+  * the installer and its uninstaller run with the rights they are started
+    with (their manifests ask for no more), so a per-user install never
+    brings up the elevation prompt;
   * a silent install (/S) adds exactly the program, the uninstaller and the
     Start-menu shortcut, in the mode's places, and an uninstall entry whose
-    strings point at them;
+    strings point at them and whose estimated size is the folder's;
   * the program starts from where it was installed, shows its window and
     ends with exit code 0 when the window is closed;
-  * the silent uninstall, run from the entry's QuietUninstallString as
-    Windows runs it, removes every file and folder the install added, the
-    uninstall entry and the installer's own key.
-
-The uninstaller, as every NSIS uninstaller, runs from a copy of itself in
-the user's Temp folder (so that it can delete the original); Windows removes
-that copy when it restarts, so the file comparison leaves it out.
+  * while it runs, a silent install over it and a silent uninstall end with
+    a non-zero exit code and change nothing; an uninstall started from the
+    entry's UninstallString asks to close it, and goes on once it is closed
+    and the user says "Wiederholen";
+  * the uninstall, run from the entry's strings as Windows runs them,
+    removes every file and folder the install added (its own copy in the
+    Temp folder included), the uninstall entry and the installer's own key.
 """
 
 import os
-import shlex
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from wine_session import WineSession, skip_if_unable, windows_path  # noqa: E402
 from window_expectations import close_through_window_manager, find_main_window  # noqa: E402
-from x_session import Failure, check, end_on_signals, wait_for  # noqa: E402
+from x_session import Failure, activate, check, end_on_signals, press, wait_for, windows_named  # noqa: E402
 
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Dizidozivuzude"
 SETTINGS_KEY = r"Software\Dizidozivuzude"
@@ -41,21 +44,24 @@ MODES = [
 ]
 
 
-def is_uninstaller_copy(path):
-    # The NSIS uninstaller's running copy: ...\Temp\~nsuA.tmp\Un.exe and its folder.
-    parts = path.split(os.sep)
-    return any(part == "Temp" and i + 1 < len(parts) and parts[i + 1].startswith("~nsu")
-               for i, part in enumerate(parts))
-
-
 def files_of(drive_c):
-    found = set()
+    """Every file and folder under drive_c, with each file's modification time."""
+    found = {}
     for root, dirs, files in os.walk(drive_c):
-        for name in dirs + files:
-            path = os.path.relpath(os.path.join(root, name), drive_c)
-            if not is_uninstaller_copy(path):
-                found.add(path)
+        for name in dirs:
+            found[os.path.relpath(os.path.join(root, name), drive_c)] = None
+        for name in files:
+            path = os.path.join(root, name)
+            found[os.path.relpath(path, drive_c)] = os.lstat(path).st_mtime_ns
     return found
+
+
+def execution_level(path):
+    """The rights an .exe's manifest asks for: asInvoker, highestAvailable or requireAdministrator."""
+    with open(path, "rb") as exe:
+        found = re.search(rb'requestedExecutionLevel\s+level="(\w+)"', exe.read())
+    check(found, f"{path} has no manifest that names its execution level")
+    return found.group(1).decode()
 
 
 class Prefix:
@@ -91,20 +97,117 @@ class Prefix:
         return values
 
 
-def uninstall(session, prefix, hive, entry):
+def command_line(text):
+    """A command line as CreateProcess reads it: the program (quoted where it
+    has blanks), then its arguments, which Wine joins again with blanks."""
+    if text.startswith('"'):
+        program, _, rest = text[1:].partition('"')
+    else:
+        program, _, rest = text.partition(" ")
+    return [program, *rest.split()]
+
+
+def wait_until_unchanged(prefix, before, what, timeout=30):
+    # The uninstaller's own file and folder go a moment after it has ended.
+    try:
+        wait_for(what, lambda: files_of(prefix.drive_c) == before, timeout=timeout, interval=0.5)
+    except Failure as failure:
+        after = files_of(prefix.drive_c)
+        raise Failure(f"{failure}: left {sorted(after.keys() - before.keys())}, "
+                      f"removed {sorted(before.keys() - after.keys())}, "
+                      f"changed {sorted(p for p in after.keys() & before.keys() if after[p] != before[p])}")
+
+
+def uninstall(session, prefix, hive, entry, before):
     # As "Apps & features" does: the quiet uninstall string, run as it stands.
-    code, _ = session.wine(*shlex.split(entry["QuietUninstallString"].replace("\\", "\\\\")), timeout=60)
+    code, _ = session.wine(*command_line(entry["QuietUninstallString"]), timeout=60)
     check(code == 0, f"the uninstaller ended with exit code {code}")
-    # The uninstaller hands over to its copy in Temp and returns at once;
-    # the copy removes the uninstall entry last.
-    wait_for(f"the uninstall to remove {hive}\\{UNINSTALL_KEY}",
-             lambda: prefix.values(hive, UNINSTALL_KEY) is None, timeout=30, interval=0.5)
+    check(prefix.values(hive, UNINSTALL_KEY) is None, f"the uninstall left {hive}\\{UNINSTALL_KEY}")
+    check(prefix.values(hive, SETTINGS_KEY) is None, f"the uninstall left {hive}\\{SETTINGS_KEY}")
+    if before is not None:
+        wait_until_unchanged(prefix, before, "the uninstall to remove everything the install added")
+    else:
+        leftover = prefix.unix_path(command_line(entry["QuietUninstallString"])[0])
+        wait_for("the uninstaller to remove itself", lambda: not os.path.exists(leftover), timeout=30, interval=0.5)
 
 
-def check_mode(session, prefix, setup, exe, mode, hive, install_dir, menu_dir):
+def check_running_program_silently(session, prefix, setup, mode, hive, entry):
+    """With the program running, neither a silent install over it nor a
+    silent uninstall may change anything, and both must say so."""
+    before = files_of(prefix.drive_c)
+    code, _ = session.wine(setup, "/S", mode, timeout=120)
+    check(code != 0, f"{mode}: a silent install over the running program ended with exit code 0")
+    code, _ = session.wine(*command_line(entry["QuietUninstallString"]), timeout=60)
+    check(code != 0, f"{mode}: a silent uninstall of the running program ended with exit code 0")
+    check(prefix.values(hive, UNINSTALL_KEY) == entry,
+          f"{mode}: the uninstall entry changed while the program ran")
+    after = files_of(prefix.drive_c)
+    check(after == before, f"{mode}: with the program running, the files changed: "
+                           f"{sorted(after.keys() ^ before.keys()) or 'modification times'}")
+
+
+def dialog_with_text(session, part):
+    for window in session.top_windows():
+        if window["visible"] and window["class"] == "#32770":
+            texts = [child["text"] for child in window.get("children", [])]
+            if any(part in text for text in texts):
+                return window
+    return None
+
+
+def visible_button(window, label):
+    return any(child["class"].lower() == "button" and child["visible"] and child["enabled"]
+               and child["text"].replace("&", "") == label for child in window.get("children", []))
+
+
+def press_return_in(session, window):
+    xs = windows_named(session, "^" + re.escape(window["text"]) + "$")
+    check(xs, f"no X window for {window['text']!r}")
+    activate(session, xs[-1])
+    press(session, "Return")
+
+
+def uninstall_interactively_while_running(session, prefix, mode, hive, entry, before):
+    """The uninstaller, started from the entry while the program runs, asks to
+    close it; once closed, "Wiederholen" goes on to the usual pages."""
+    program = session.app
+    uninstaller = session.spawn(["wine", *command_line(entry["UninstallString"])], name="uninstall", env=session.env)
+    box = wait_for("the uninstaller to ask for the program to be closed",
+                   lambda: dialog_with_text(session, "läuft noch"), timeout=30)
+    check(any(visible_button(box, label) for label in ("Wiederholen",)),
+          f"the question offers no \"Wiederholen\": {[c['text'] for c in box['children']]}")
+    check(prefix.values(hive, UNINSTALL_KEY) == entry, f"{mode}: the entry changed before the user answered")
+    session.app = program
+    close_through_window_manager(session, find_main_window(session, timeout=10), timeout=15)
+    press_return_in(session, box)  # "Wiederholen", the default button
+
+    def page_with(label):
+        for window in session.visible_windows():
+            if visible_button(window, label):
+                return window
+        return None
+    page = wait_for('the confirmation page with "Deinstallieren"', lambda: page_with("Deinstallieren"), timeout=30)
+    press_return_in(session, page)
+    try:
+        page = wait_for('the last page with "Beenden"', lambda: page_with("Beenden"), timeout=30)
+    except Failure as failure:
+        buttons = [(w["text"], [c["text"] for c in w["children"] if c["class"].lower() == "button"])
+                   for w in session.visible_windows()]
+        raise Failure(f"{failure}; the windows' buttons: {buttons}, uninstaller ended: {uninstaller.poll()}")
+    press_return_in(session, page)
+    try:
+        code = uninstaller.wait(timeout=30)
+    except Exception:
+        raise Failure("the interactive uninstaller did not end after \"Beenden\"")
+    check(code == 0, f"{mode}: the interactive uninstaller ended with exit code {code}")
+    check(prefix.values(hive, UNINSTALL_KEY) is None, f"{mode}: the uninstall left {hive}\\{UNINSTALL_KEY}")
+    wait_until_unchanged(prefix, before, f"{mode}: the uninstall to remove everything the install added")
+
+
+def check_mode(session, prefix, setup, exe, mode, hive, install_dir, menu_dir, interactive):
     leftover = prefix.values(hive, UNINSTALL_KEY)
     if leftover:  # from an earlier run that failed half-way
-        uninstall(session, prefix, hive, leftover)
+        uninstall(session, prefix, hive, leftover, None)
     before = files_of(prefix.drive_c)
     code, _ = session.wine(setup, "/S", mode, timeout=120)
     check(code == 0, f"the silent install {mode} ended with exit code {code}")
@@ -113,7 +216,7 @@ def check_mode(session, prefix, setup, exe, mode, hive, install_dir, menu_dir):
     shortcut = prefix.expand(menu_dir) + r"\Dizidozivuzude.lnk"
     program = install_dir + r"\dizidozivuzude.exe"
     uninstaller = install_dir + r"\uninstall.exe"
-    added = files_of(prefix.drive_c) - before
+    added = files_of(prefix.drive_c).keys() - before.keys()
     wanted = {prefix.relative(path) for path in (program, uninstaller, shortcut)}
     check(wanted <= added, f"{mode}: the install lacks {sorted(wanted - added)}")
     # Only those files and the folders that hold them.
@@ -121,22 +224,31 @@ def check_mode(session, prefix, setup, exe, mode, hive, install_dir, menu_dir):
     check(not stray, f"{mode}: the install added more than expected: {sorted(stray)}")
     with open(prefix.unix_path(program), "rb") as installed, open(exe, "rb") as built:
         check(installed.read() == built.read(), f"{mode}: the installed program differs from the built one")
+    level = execution_level(prefix.unix_path(uninstaller))
+    check(level == "asInvoker", f"{mode}: the uninstaller asks for {level}, expected asInvoker")
 
     entry = prefix.values(hive, UNINSTALL_KEY)
     check(entry is not None, f"{mode}: no uninstall entry {hive}\\{UNINSTALL_KEY}")
     for name, value in (("DisplayName", "Dizidozivuzude"), ("DisplayVersion", "1.5"),
                         ("DisplayIcon", program + ",0"), ("InstallLocation", install_dir),
-                        ("QuietUninstallString", f'"{uninstaller}" {mode} /S')):
+                        ("UninstallString", f'"{uninstaller}" {mode} _?={install_dir}'),
+                        ("QuietUninstallString", f'"{uninstaller}" {mode} /S _?={install_dir}')):
         check(entry.get(name, "").lower() == value.lower(),
               f"{mode}: the uninstall entry's {name} is {entry.get(name)!r}, expected {value!r}")
+    folder = prefix.unix_path(install_dir)
+    size = sum(os.path.getsize(os.path.join(folder, name)) for name in os.listdir(folder))
+    estimated = int(entry.get("EstimatedSize", "0"), 0)
+    check(abs(estimated * 1024 - size) < 1024,
+          f"{mode}: the entry's EstimatedSize is {estimated} KiB, the folder holds {size / 1024:.1f} KiB")
 
     session.start_program([program], "dizidozivuzude.exe")
-    close_through_window_manager(session, find_main_window(session, timeout=60), timeout=15)
-
-    uninstall(session, prefix, hive, entry)
-    after = files_of(prefix.drive_c)
-    check(after == before, f"{mode}: the uninstall left {sorted(after - before)} and removed {sorted(before - after)}")
-    check(prefix.values(hive, SETTINGS_KEY) is None, f"{mode}: the uninstall left {hive}\\{SETTINGS_KEY}")
+    window = find_main_window(session, timeout=60)
+    if interactive:
+        uninstall_interactively_while_running(session, prefix, mode, hive, entry, before)
+        return
+    check_running_program_silently(session, prefix, setup, mode, hive, entry)
+    close_through_window_manager(session, window, timeout=15)
+    uninstall(session, prefix, hive, entry, before)
 
 
 def main(argv):
@@ -152,14 +264,17 @@ def main(argv):
         session.start_x()
         session.start_window_manager()
         prefix = Prefix(session)
-        for mode in MODES:
-            check_mode(session, prefix, windows_path(setup), exe, *mode)
+        level = execution_level(setup)
+        check(level == "asInvoker", f"the installer asks for {level}, expected asInvoker")
+        for mode, interactive in zip(MODES, (False, True)):
+            check_mode(session, prefix, windows_path(setup), exe, *mode, interactive)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     finally:
         session.close()
-    print("PASS: silent install for one user and for all, start, silent uninstall without leftovers")
+    print("PASS: install for one user and for all without asking for more rights, start, "
+          "no change while the program runs, uninstall without leftovers")
     return 0
 
 

@@ -31,6 +31,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 class Number {
 public:
@@ -117,6 +118,12 @@ private:
         return {significand_, biased - kExponentBias - 63};
     }
 
+    // Both finite, non-zero and not subnormal: the operations' fast paths.
+    static constexpr bool BothNormal(Number a, Number b) noexcept {
+        return static_cast<unsigned>(a.BiasedExponent() - 1) < kMaxExponent - 1u &&
+               static_cast<unsigned>(b.BiasedExponent() - 1) < kMaxExponent - 1u;
+    }
+
     static constexpr bool MagnitudeLess(Number a, Number b) noexcept {
         return a.BiasedExponent() != b.BiasedExponent() ? a.BiasedExponent() < b.BiasedExponent()
                                                          : a.significand_ < b.significand_;
@@ -132,6 +139,32 @@ private:
         if (!a.IsNaN()) return Quieted(b);
         if (!b.IsNaN()) return Quieted(a);
         return Quieted((a.significand_ & ~kLeadingBit) >= (b.significand_ & ~kLeadingBit) ? a : b);
+    }
+
+    // (high * 2^64) / divisor and its remainder, for 2^63 <= divisor: the
+    // exact integer division at the heart of operator/. On x86-64 the
+    // processor's own 128-by-64-bit divide does it; elsewhere, and at
+    // compile time, the compiler's 128-bit division, which takes several
+    // times as long there. Both give the same two integers.
+    struct Division {
+        Wide quotient;
+        std::uint64_t remainder;
+    };
+    static constexpr Division DivideShifted(std::uint64_t high, std::uint64_t divisor) noexcept {
+#if defined(__x86_64__)
+        if (!std::is_constant_evaluated()) {
+            // divq needs a quotient below 2^64: take the top bit off first.
+            const std::uint64_t top = high >= divisor ? 1 : 0;
+            const std::uint64_t rest = high - (top != 0 ? divisor : 0);
+            std::uint64_t quotient = 0;
+            std::uint64_t remainder = 0;
+            asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(std::uint64_t{0}), "d"(rest), "rm"(divisor));
+            return {(Wide{top} << 64) | quotient, remainder};
+        }
+#endif
+        const Wide dividend = Wide{high} << 64;
+        const Wide quotient = dividend / divisor;
+        return {quotient, static_cast<std::uint64_t>(dividend - quotient * divisor)};
     }
 
     static constexpr Number Rounded(bool negative, int e, Wide m, bool sticky) noexcept;
@@ -166,22 +199,26 @@ constexpr Number Number::Rounded(bool negative, int e, Wide m, bool sticky) noex
     // The value is now 1.xxx * 2^(e + 127).
     int biased = e + 127 + kExponentBias;
     if (biased >= kMaxExponent) return Infinity(negative);
-    int shift = 64;  // the significand is the top 64 bits ...
-    if (biased < 1) {  // ... or fewer, for a subnormal result
-        shift += 1 - biased;
-        biased = 0;
-    }
     std::uint64_t significand = 0;
     bool roundBit = false;
-    if (shift < 128) {
-        significand = static_cast<std::uint64_t>(m >> shift);
-        roundBit = ((m >> (shift - 1)) & 1) != 0;
-        sticky = sticky || (m & ((Wide{1} << (shift - 1)) - 1)) != 0;
-    } else if (shift == 128) {
-        roundBit = true;  // bit 127, set by the normalisation
-        sticky = sticky || (m & ((Wide{1} << 127) - 1)) != 0;
-    } else {
-        sticky = true;  // under half the smallest subnormal: rounds to zero
+    if (biased >= 1) {  // a normal result: the top 64 bits, the next one rounds
+        const auto low = static_cast<std::uint64_t>(m);
+        significand = static_cast<std::uint64_t>(m >> 64);
+        roundBit = (low >> 63) != 0;
+        sticky = sticky || (low << 1) != 0;
+    } else {  // a subnormal one: fewer bits, as many as its exponent leaves
+        const int shift = 64 + 1 - biased;
+        biased = 0;
+        if (shift < 128) {
+            significand = static_cast<std::uint64_t>(m >> shift);
+            roundBit = ((m >> (shift - 1)) & 1) != 0;
+            sticky = sticky || (m & ((Wide{1} << (shift - 1)) - 1)) != 0;
+        } else if (shift == 128) {
+            roundBit = true;  // bit 127, set by the normalisation
+            sticky = sticky || (m & ((Wide{1} << 127) - 1)) != 0;
+        } else {
+            sticky = true;  // under half the smallest subnormal: rounds to zero
+        }
     }
     if (roundBit && (sticky || (significand & 1) != 0)) {
         ++significand;
@@ -197,11 +234,13 @@ constexpr Number Number::Rounded(bool negative, int e, Wide m, bool sticky) noex
 
 constexpr Number Number::Sum(Number a, Number b, bool subtract) noexcept {
     if (subtract) b = -b;
-    if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
-    if (a.IsInfinite()) return b.IsInfinite() && a.Negative() != b.Negative() ? DefaultNaN() : a;
-    if (b.IsInfinite()) return b;
-    if (a.IsZero()) return b.IsZero() ? FromParts(a.Negative() && b.Negative(), 0, 0) : b;
-    if (b.IsZero()) return a;
+    if (!BothNormal(a, b)) {
+        if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
+        if (a.IsInfinite()) return b.IsInfinite() && a.Negative() != b.Negative() ? DefaultNaN() : a;
+        if (b.IsInfinite()) return b;
+        if (a.IsZero()) return b.IsZero() ? FromParts(a.Negative() && b.Negative(), 0, 0) : b;
+        if (b.IsZero()) return a;
+    }
     if (MagnitudeLess(a, b)) {
         const Number t = a;
         a = b;
@@ -211,20 +250,17 @@ constexpr Number Number::Sum(Number a, Number b, bool subtract) noexcept {
     // leaves room for the carry of a sum and 62 guard bits below the result.
     const Unpacked ua = a.Unpack();
     const Unpacked ub = b.Unpack();
-    const Wide big = Wide{ua.m} << 63;
-    Wide small = Wide{ub.m} << 63;
     const int distance = ua.e - ub.e;
-    bool sticky = false;
-    if (distance >= 128) {
-        small = 0;
-        sticky = true;
-    } else if (distance > 0) {
-        sticky = (small & ((Wide{1} << distance) - 1)) != 0;
-        small >>= distance;
-    }
+    // b under a quarter of a's last unit cannot move a: neither a sum nor a
+    // difference reaches half way to a neighbour.
+    if (distance >= 66) return a;
+    const Wide big = Wide{ua.m} << 63;
+    const Wide small = (Wide{ub.m} << 63) >> distance;
+    // Only a distance beyond 63 cuts bits of b off.
+    const bool sticky = distance > 63 && (ub.m & ((std::uint64_t{1} << (distance - 63)) - 1)) != 0;
     const int e = ua.e - 63;
     if (a.Negative() == b.Negative()) return Rounded(a.Negative(), e, big + small, sticky);
-    if (big == small && !sticky) return Number();  // exact cancellation: +0
+    if (big == small) return Number();  // exact cancellation: +0
     // The bits of b cut off make the true difference a little smaller than
     // big - small: one unit less, plus a positive fraction.
     return Rounded(a.Negative(), e, big - small - (sticky ? 1 : 0), sticky);
@@ -232,11 +268,13 @@ constexpr Number Number::Sum(Number a, Number b, bool subtract) noexcept {
 
 constexpr Number operator*(Number a, Number b) noexcept {
     const bool negative = a.Negative() != b.Negative();
-    if (a.IsNaN() || b.IsNaN()) return Number::PropagatedNaN(a, b);
-    if (a.IsInfinite() || b.IsInfinite()) {
-        return a.IsZero() || b.IsZero() ? Number::DefaultNaN() : Number::Infinity(negative);
+    if (!Number::BothNormal(a, b)) {
+        if (a.IsNaN() || b.IsNaN()) return Number::PropagatedNaN(a, b);
+        if (a.IsInfinite() || b.IsInfinite()) {
+            return a.IsZero() || b.IsZero() ? Number::DefaultNaN() : Number::Infinity(negative);
+        }
+        if (a.IsZero() || b.IsZero()) return Number::FromParts(negative, 0, 0);
     }
-    if (a.IsZero() || b.IsZero()) return Number::FromParts(negative, 0, 0);
     const Number::Unpacked ua = a.Unpack();
     const Number::Unpacked ub = b.Unpack();
     return Number::Rounded(negative, ua.e + ub.e, Number::Wide{ua.m} * ub.m, false);
@@ -244,6 +282,34 @@ constexpr Number operator*(Number a, Number b) noexcept {
 
 constexpr Number operator/(Number a, Number b) noexcept {
     const bool negative = a.Negative() != b.Negative();
+    if (Number::BothNormal(a, b)) {
+        // The common case, rounded here without the general normalisation:
+        // for normal operands the quotient's leading bit is one of two known
+        // places, and only a result beyond the normal range needs Rounded.
+        const Number::Division d = Number::DivideShifted(a.significand_, b.significand_);
+        int exponent = a.BiasedExponent() - b.BiasedExponent() + Number::kExponentBias;
+        std::uint64_t significand = 0;
+        bool roundBit = false;
+        bool sticky = false;
+        if ((d.quotient >> 64) != 0) {  // ma >= mb: 65 bits, the last one rounds
+            significand = static_cast<std::uint64_t>(d.quotient >> 1);
+            roundBit = (d.quotient & 1) != 0;
+            sticky = d.remainder != 0;
+        } else {  // ma < mb: 64 bits, the next one comes from the remainder
+            significand = static_cast<std::uint64_t>(d.quotient);
+            --exponent;
+            const Number::Wide twice = Number::Wide{d.remainder} << 1;
+            roundBit = twice >= b.significand_;
+            sticky = twice != (roundBit ? Number::Wide{b.significand_} : 0);
+        }
+        if (exponent >= 1 && exponent < Number::kMaxExponent) {
+            if (roundBit && (sticky || (significand & 1) != 0) && ++significand == 0) {
+                significand = Number::kLeadingBit;
+                if (++exponent == Number::kMaxExponent) return Number::Infinity(negative);
+            }
+            return Number::FromParts(negative, static_cast<std::uint16_t>(exponent), significand);
+        }
+    }
     if (a.IsNaN() || b.IsNaN()) return Number::PropagatedNaN(a, b);
     if (a.IsInfinite()) return b.IsInfinite() ? Number::DefaultNaN() : Number::Infinity(negative);
     if (b.IsInfinite()) return Number::FromParts(negative, 0, 0);
@@ -253,9 +319,9 @@ constexpr Number operator/(Number a, Number b) noexcept {
     const Number::Unpacked ub = b.Unpack();
     // 2^127 <= ma * 2^64 < 2^128, so the quotient has 64 or 65 bits; two more
     // come from the remainder, and what is left of it decides the sticky bit.
-    const Number::Wide dividend = Number::Wide{ua.m} << 64;
-    Number::Wide quotient = dividend / ub.m;
-    Number::Wide remainder = dividend % ub.m;
+    const Number::Division first = Number::DivideShifted(ua.m, ub.m);
+    Number::Wide quotient = first.quotient;
+    Number::Wide remainder = first.remainder;
     for (int i = 0; i < 2; ++i) {
         remainder <<= 1;
         quotient <<= 1;

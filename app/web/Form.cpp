@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "Form.h"
+
+#include <algorithm>
+
+#include "Edit.h"
+#include "HintText.h"
+
+namespace {
+
+// The tooltip timings of the desktop's hint display: shown after the
+// pointer rests 500 ms, hidden after 2500 ms (and at once when the pointer
+// moves on from one shown tooltip to the next control that has one).
+constexpr int kTooltipShowMs = 500;
+constexpr int kTooltipHideMs = 2500;
+
+}  // namespace
+
+TForm::TForm(TComponent*) {}
+
+TForm::~TForm() = default;
+
+void TForm::LoadDesign(const TDesign& design) {
+    SetDesign(design);
+    element_ = Page::Create(Page::Kind::Form, -1, design);
+    Adopt(this);
+    SetCaption(design.caption != nullptr ? design.caption : "");
+}
+
+void TForm::Adopt(TControl* control) {
+    const auto element = static_cast<std::size_t>(control->Element());
+    if (byElement_.size() <= element) byElement_.resize(element + 1, nullptr);
+    byElement_[element] = control;
+}
+
+TControl* TForm::ControlOf(int element) const {
+    if (element < 0 || static_cast<std::size_t>(element) >= byElement_.size()) return nullptr;
+    return byElement_[static_cast<std::size_t>(element)];
+}
+
+void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
+    tabOrder_.assign(order.begin(), order.end());
+    std::vector<int> elements;
+    for (const TWinControl* control : tabOrder_) elements.push_back(control->Element());
+    Page::SetTabOrder(elements.data(), static_cast<int>(elements.size()));
+}
+
+void TForm::Loaded() {
+    for (const TControl* control : byElement_) {
+        if (control != nullptr && !control->Hint().empty() && control->ShowHint()) {
+            Page::SetTooltip(control->Element(), ShortHintPart(control->Hint()), kTooltipShowMs, kTooltipHideMs);
+        }
+    }
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) OnCreate(this);
+}
+
+void TForm::SetCaption(std::string_view caption) {
+    caption_ = caption;
+    Page::SetCaption(element_, caption_);
+}
+
+void TForm::Show() {
+    if (shown_) return;
+    shown_ = true;
+    if (OnShow) OnShow(this);
+    Page::Show(element_);
+    if (!tabOrder_.empty()) Page::Focus(tabOrder_.front()->Element(), true);
+}
+
+bool TForm::SelectNext(const TControl* from, bool forward) {
+    const auto current = std::find(tabOrder_.begin(), tabOrder_.end(), from);
+    if (current == tabOrder_.end()) return false;
+    const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
+    const std::ptrdiff_t index = current - tabOrder_.begin();
+    const TWinControl* next = tabOrder_[static_cast<std::size_t>((index + (forward ? 1 : count - 1)) % count)];
+    Page::Focus(next->Element(), true);
+    return true;
+}

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#include "Page.h"
+
+#include <emscripten.h>
+
+
+// Texts cross as UTF-8 with their length, so a text may hold any character.
+// clang-format off
+EM_JS(int, page_create, (int kind, int parent, const char* name, int left, int top, int width, int height,
+                         const char* caption, const char* hint, int autoSize, int centred, const char* family,
+                         int pointSize, int bold, double fontColour, double colour, const char* picture,
+                         int panel0Width), {
+    const text = (pointer) => pointer ? UTF8ToString(pointer) : null;
+    return Page.create(kind, parent, {
+        name: UTF8ToString(name), left, top, width, height, caption: text(caption), hint: text(hint),
+        autoSize: !!autoSize, centred: !!centred, family: text(family), pointSize, bold: !!bold,
+        fontColour, colour, picture: text(picture), panel0Width
+    });
+});
+EM_JS(void, page_set_text, (int element, const char* text, int length), {
+    Page.setText(element, UTF8ToString(text, length));
+});
+EM_JS(void, page_set_panel_text, (int element, int panel, const char* text, int length), {
+    Page.setPanelText(element, panel, UTF8ToString(text, length));
+});
+EM_JS(void, page_set_font_colour, (int element, int colour), { Page.setFontColour(element, colour); });
+EM_JS(void, page_set_caption, (int element, const char* text, int length), {
+    Page.setCaption(element, UTF8ToString(text, length));
+});
+EM_JS(void, page_set_title, (const char* text, int length), { document.title = UTF8ToString(text, length); });
+EM_JS(int, page_input_text_length, (int element), { return lengthBytesUTF8(Page.inputText(element)); });
+EM_JS(void, page_input_text, (int element, char* buffer, int size), {
+    stringToUTF8(Page.inputText(element), buffer, size);
+});
+EM_JS(void, page_focus, (int element, int selectAll), { Page.focus(element, !!selectAll); });
+EM_JS(void, page_set_tab_order, (const int* elements, int count), {
+    Page.setTabOrder(Array.from(HEAP32.subarray(elements >> 2, (elements >> 2) + count)));
+});
+EM_JS(void, page_set_tooltip, (int element, const char* text, int length, int showMs, int hideMs), {
+    Page.setTooltip(element, UTF8ToString(text, length), showMs, hideMs);
+});
+EM_JS(void, page_show, (int element), { Page.show(element); });
+EM_JS(int, page_decimal_symbol, (char* buffer, int size), { return stringToUTF8(Page.decimalSymbol(), buffer, size); });
+EM_JS(void, page_show_error_box, (const char* caption, int captionLength, const char* message, int messageLength), {
+    Page.showErrorBox(UTF8ToString(caption, captionLength), UTF8ToString(message, messageLength));
+});
+// clang-format on
+
+namespace Page {
+
+int Create(Kind kind, int parent, const TDesign& design) {
+    return page_create(static_cast<int>(kind), parent, design.name, design.left, design.top, design.width,
+                       design.height, design.caption, design.hint, design.autoSize, design.centred,
+                       design.font.family, design.font.pointSize, design.font.bold,
+                       static_cast<double>(design.fontColor), static_cast<double>(design.color), design.picture,
+                       design.panelWidths[0]);
+}
+
+void SetText(int element, std::string_view text) {
+    page_set_text(element, text.data(), static_cast<int>(text.size()));
+}
+
+void SetPanelText(int element, int panel, std::string_view text) {
+    page_set_panel_text(element, panel, text.data(), static_cast<int>(text.size()));
+}
+
+void SetFontColour(int element, TColor colour) { page_set_font_colour(element, static_cast<int>(colour)); }
+
+void SetCaption(int element, std::string_view caption) {
+    page_set_caption(element, caption.data(), static_cast<int>(caption.size()));
+}
+
+void SetTitle(std::string_view title) { page_set_title(title.data(), static_cast<int>(title.size())); }
+
+std::string InputText(int element) {
+    std::string text(static_cast<std::size_t>(page_input_text_length(element)), '\0');
+    // The page writes a terminating zero too, which the string holds in reserve.
+    page_input_text(element, text.data(), static_cast<int>(text.size()) + 1);
+    return text;
+}
+
+void Focus(int element, bool selectAll) { page_focus(element, selectAll); }
+
+void SetTabOrder(const int* elements, int count) { page_set_tab_order(elements, count); }
+
+void SetTooltip(int element, std::string_view text, int showMs, int hideMs) {
+    page_set_tooltip(element, text.data(), static_cast<int>(text.size()), showMs, hideMs);
+}
+
+void Show(int element) { page_show(element); }
+
+std::string DecimalSymbol() {
+    char symbol[16] = {};
+    const int length = page_decimal_symbol(symbol, sizeof symbol);
+    return std::string(symbol, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+void ShowErrorBox(std::string_view caption, std::string_view message) {
+    page_show_error_box(caption.data(), static_cast<int>(caption.size()), message.data(),
+                        static_cast<int>(message.size()));
+}
+
+}  // namespace Page

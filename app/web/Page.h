@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// The layer's one door to the page: each function here is a call into the
+// page's script (page.js, object Page), which makes and changes the
+// elements. Controls are known to the page by the number Create gave them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Colour.h"
+#include "Design.h"
+
+namespace Page {
+
+// The kinds of element the page makes, by the control class they stand for.
+enum class Kind { Form, Panel, Label, Edit, Bevel, Image, StatusBar };
+
+// Makes the element of a control inside its parent's (none for the window)
+// and returns its number.
+int Create(Kind kind, int parent, const TDesign& design);
+
+void SetText(int element, std::string_view text);
+void SetPanelText(int element, int panel, std::string_view text);
+void SetFontColour(int element, TColor colour);
+// The window's caption: what a screen reader calls the window.
+void SetCaption(int element, std::string_view caption);
+// The tab's title, which stands for the program's task-bar entry.
+void SetTitle(std::string_view title);
+
+// The text of an input field, exactly as it stands.
+std::string InputText(int element);
+// Gives an input field the focus; `selectAll` selects its whole text, as a
+// field entered other than by a click does.
+void Focus(int element, bool selectAll);
+
+// The window's tab order, first to last.
+void SetTabOrder(const int* elements, int count);
+// The tooltip of a control and the platform's hint timings.
+void SetTooltip(int element, std::string_view text, int showMs, int hideMs);
+// The window appears, centred on the page.
+void Show(int element);
+
+// The decimal symbol of the browser's language ("," for German, "." for
+// English), empty where the browser gives none.
+std::string DecimalSymbol();
+
+// The modal error box over the window: caption, error icon, message, OK.
+void ShowErrorBox(std::string_view caption, std::string_view message);
+
+}  // namespace Page

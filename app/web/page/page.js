@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: MIT
+// The page's side of the web layer: makes the window's elements as the
+// program asks (Page.h), and reports the browser's events in them to the
+// program (Events.cpp) in the order a desktop window gets them. Runs before
+// the program: the program's calls arrive once it has started.
+'use strict';
+
+// The program is compiled while the page is read, so that the window is
+// there in the page's first frame rather than one frame or more later:
+// emscripten's own loader compiles in the background. A browser that
+// compiles no module of this size on its main thread (Chromium before 115)
+// gets the background way. wasmBinaryFile and tryParseAsDataURI are the
+// loader's (emscripten 3.1.6): the program, inlined as a data address.
+var Module = {
+  instantiateWasm(imports, receive) {
+    // The browser's own decoder where it has one (Chromium 140 and later).
+    const bytes = Uint8Array.fromBase64
+      ? Uint8Array.fromBase64(wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1))
+      : tryParseAsDataURI(wasmBinaryFile);
+    try {
+      receive(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports));
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+      WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance));
+    }
+    return {};
+  },
+};
+
+const Page = (() => {
+  const elements = [];       // by the number the program knows them by
+  const tooltips = new Map();  // element number -> {text, showMs, hideMs}
+  const kinds = ['form', 'panel', 'label', 'edit', 'bevel', 'image', 'statusbar'];
+  // The design's fonts, then fonts of the same metrics, then what there is.
+  const fontStacks = {
+    'MS Sans Serif': '"Microsoft Sans Serif", "Liberation Sans", Arimo, Arial, "DejaVu Sans", sans-serif',
+    'Arial': 'Arial, "Liberation Sans", Arimo, Helvetica, "DejaVu Sans", sans-serif',
+  };
+  let started = false;
+  let windowElement = null;
+  let windowWidth = 0;
+
+  const program = (name, ...args) => Module['_dizi_' + name](...args);
+  const rgb = (c) => `rgb(${c & 255},${(c >> 8) & 255},${(c >> 16) & 255})`;
+  const numberOf = (target) => {
+    const element = target && target.closest ? target.closest('[data-control]') : null;
+    return element ? Number(element.dataset.control) : -1;
+  };
+
+  function design(element, d, sized) {
+    element.style.left = d.left + 'px';
+    element.style.top = d.top + 'px';
+    if (sized) {
+      element.style.width = d.width + 'px';
+      element.style.height = d.height + 'px';
+    }
+    if (d.family) {
+      element.style.fontFamily = fontStacks[d.family] || `"${d.family}", sans-serif`;
+      // Points at the design's 96 dots per inch, as the desktop rounds them.
+      element.style.fontSize = Math.round(d.pointSize * 96 / 72) + 'px';
+      element.style.fontWeight = d.bold ? 'bold' : 'normal';
+    }
+    if (d.fontColour >= 0) element.style.color = rgb(d.fontColour);
+    if (d.colour >= 0) element.style.backgroundColor = rgb(d.colour);
+  }
+
+  function create(kind, parent, d) {
+    let element;
+    switch (kinds[kind]) {
+      case 'form':
+        element = windowElement = document.getElementById('window');
+        element.style.width = d.width + 'px';
+        element.style.height = d.height + 'px';
+        windowWidth = d.width;
+        design(element, {...d, left: 0, top: 0}, false);
+        break;
+      case 'panel':
+        element = document.createElement('div');
+        element.className = 'panel';
+        element.append(Object.assign(document.createElement('span'), {textContent: d.caption || ''}));
+        design(element, d, true);
+        break;
+      case 'label':
+        // A result field is named by its hint; the others are plain text.
+        element = document.createElement(d.hint ? 'output' : 'div');
+        element.className = d.autoSize ? 'label' : 'label fixed';
+        if (d.hint) {
+          element.setAttribute('aria-label', d.hint);
+          element.setAttribute('aria-live', 'off');
+        }
+        if (d.centred) element.style.textAlign = 'center';
+        element.textContent = d.caption || '';
+        design(element, d, !d.autoSize);
+        break;
+      case 'edit':
+        element = document.createElement('input');
+        Object.assign(element, {type: 'text', autocomplete: 'off', spellcheck: false});
+        element.setAttribute('inputmode', 'decimal');
+        element.setAttribute('enterkeyhint', 'next');
+        element.setAttribute('autocapitalize', 'off');
+        if (d.hint) element.setAttribute('aria-label', d.hint);
+        design(element, d, true);
+        routeKeys(element, elements.length);
+        break;
+      case 'bevel':
+        element = document.createElement('div');
+        element.className = 'bevel';
+        design(element, d, true);
+        break;
+      case 'image':
+        element = document.createElement('div');
+        element.className = 'image';
+        element.style.backgroundImage = `url(${Page.pictures[d.picture] || ''})`;
+        design(element, d, true);
+        break;
+      case 'statusbar':
+        element = document.createElement('div');
+        element.className = 'statusbar';
+        for (const width of [d.panel0Width, 0]) {
+          const panel = document.createElement('div');
+          if (width) panel.style.width = width + 'px';
+          element.append(panel);
+        }
+        design(element, d, true);
+        break;
+    }
+    const number = elements.length;
+    element.dataset.control = number;
+    elements.push(element);
+    if (parent >= 0) elements[parent].append(element);
+    return number;
+  }
+
+  // -- Input fields --
+  let typing = false;     // the page itself is typing into a field
+  let clicked = false;    // the field being entered was pressed with the pointer
+  let keepSelection = false;
+  const texts = new Map();  // element number -> the text the program last heard of
+
+  function changed(input, number) {
+    if (texts.get(number) === input.value) return;
+    texts.set(number, input.value);
+    program('changed', number);
+  }
+
+  // Types one character as a desktop field does: through the window's
+  // filter, then into the field (Backspace deletes), keeping the browser's
+  // own undo history.
+  function type(input, number, character) {
+    const code = character.codePointAt(0);
+    // The filter judges 8-bit characters; one beyond them arrives as "?".
+    const key = code < 256 ? code : 63;
+    const result = program('key_press', number, key);
+    if (result === 0) return;
+    const text = result === key ? character : String.fromCharCode(result);
+    if (result !== 8 && result < 32) return;  // control characters type nothing
+    typing = true;
+    const done = result === 8 ? document.execCommand('delete') : document.execCommand('insertText', false, text);
+    typing = false;
+    if (!done) {
+      const start = input.selectionStart;
+      const end = input.selectionEnd;
+      if (result === 8) input.setRangeText('', start === end ? Math.max(0, start - 1) : start, end, 'end');
+      else input.setRangeText(text, start, end, 'end');
+    }
+    changed(input, number);
+  }
+
+  // The character a key-down yields, as the desktop's keyboard gives it:
+  // Ctrl with a letter its control character (Ctrl+H is Backspace), Alt or
+  // the Command key with anything nothing, AltGr what the layout says.
+  function characterOf(event) {
+    const altGr = event.getModifierState && event.getModifierState('AltGraph');
+    switch (event.key) {
+      case 'Backspace': return '\b';
+      case 'Enter': return '\r';
+      case 'Escape': return '\x1b';
+    }
+    if ([...event.key].length !== 1) return null;  // a key without a character
+    if (altGr) return event.key;
+    if (event.metaKey || event.altKey) return null;
+    if (event.ctrlKey) {
+      return /^[a-z]$/i.test(event.key) ? String.fromCharCode(event.key.toUpperCase().charCodeAt(0) - 64) : null;
+    }
+    return event.key;
+  }
+
+  function routeKeys(input, number) {
+    input.addEventListener('keydown', (event) => {
+      hideTooltip();
+      // Input methods and on-screen keyboards tell no key: their text
+      // arrives as input, below.
+      if (!started || event.isComposing || event.keyCode === 229) return;
+      if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        if (program('dialog_key', number, event.shiftKey ? 0 : 1)) event.preventDefault();
+        return;
+      }
+      const shift = (event.shiftKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.ctrlKey ? 4 : 0);
+      if (!program('key_down', number, event.keyCode, shift)) return;
+      event.preventDefault();
+      const character = characterOf(event);
+      if (character !== null) type(input, number, character);
+    });
+    input.addEventListener('beforeinput', (event) => {
+      if (typing || !started) return;
+      if (event.inputType === 'insertText' && event.data) {
+        event.preventDefault();
+        for (const character of event.data) type(input, number, character);
+      } else if (event.inputType === 'deleteContentBackward') {
+        event.preventDefault();
+        type(input, number, '\b');
+      } else if (event.inputType === 'insertFromPaste' && event.data && /[\r\n]/.test(event.data)) {
+        // A single-line field takes a pasted text up to its first line break.
+        event.preventDefault();
+        typing = true;
+        document.execCommand('insertText', false, event.data.split(/[\r\n]/)[0]);
+        typing = false;
+        changed(input, number);
+      }
+      // Everything else comes from the context menu and is not filtered.
+    });
+    input.addEventListener('input', () => changed(input, number));
+    input.addEventListener('pointerdown', (event) => { clicked = event.button === 0; });
+    input.addEventListener('focus', () => {
+      // Entered other than by a click, the field selects its whole text.
+      if (!clicked && !keepSelection) input.select();
+      clicked = false;
+    });
+  }
+
+  function focus(number, selectAll) {
+    const input = elements[number];
+    keepSelection = !selectAll;
+    clicked = false;
+    input.focus();
+    keepSelection = false;
+    if (selectAll) input.select();
+  }
+
+  function setTabOrder(numbers) {
+    // Tab and Shift+Tab are the program's; the page's own order only
+    // decides which field Tab enters first from the browser's bar.
+    const fields = numbers.map((n) => elements[n]);
+    fields[0].before(...fields);
+  }
+
+  // -- Hints and tooltips --
+  const tooltip = document.getElementById('tooltip');
+  let under = -2;         // the element the pointer is over
+  let pointer = {x: 0, y: 0};
+  let showTimer = 0;
+  let hideTimer = 0;
+
+  function hideTooltip() {
+    clearTimeout(showTimer);
+    clearTimeout(hideTimer);
+    tooltip.hidden = true;
+  }
+
+  function showTooltip(tip) {
+    tooltip.textContent = tip.text;
+    tooltip.hidden = false;
+    const width = tooltip.offsetWidth;
+    const height = tooltip.offsetHeight;
+    const x = Math.max(0, Math.min(pointer.x, document.documentElement.clientWidth - width));
+    let y = pointer.y + 20;  // just below the pointer
+    if (y + height > document.documentElement.clientHeight) y = pointer.y - height - 4;
+    tooltip.style.left = x + 'px';
+    tooltip.style.top = y + 'px';
+    hideTimer = setTimeout(hideTooltip, tip.hideMs);
+  }
+
+  function pointerAt(event) {
+    const number = event && event.target !== document.documentElement ? numberOf(event.target) : -1;
+    if (event) pointer = {x: event.clientX, y: event.clientY};
+    const mouse = event && event.pointerType !== 'touch';
+    if (number === under) {
+      // Resting means resting: a move restarts the wait for the tooltip.
+      if (mouse && tooltip.hidden && showTimer) {
+        clearTimeout(showTimer);
+        const tip = tooltips.get(number);
+        showTimer = setTimeout(() => { showTimer = 0; showTooltip(tip); }, tip.showMs);
+      }
+      return;
+    }
+    under = number;
+    if (started) program('pointer_over', number);
+    const wasShown = !tooltip.hidden;
+    hideTooltip();
+    showTimer = 0;
+    const tip = tooltips.get(number);
+    if (!tip || !mouse) return;
+    // Straight on from one shown tooltip to the next: at once.
+    if (wasShown) showTooltip(tip);
+    else showTimer = setTimeout(() => { showTimer = 0; showTooltip(tip); }, tip.showMs);
+  }
+
+  document.addEventListener('pointermove', pointerAt);
+  document.addEventListener('pointerover', pointerAt);
+  document.documentElement.addEventListener('pointerleave', () => pointerAt(null));
+  document.addEventListener('pointerdown', hideTooltip, true);
+
+  // -- The error box --
+  const box = document.getElementById('error-box');
+  let owner = null;
+  let ownerSelection = null;
+  const pending = [];
+
+  function showErrorBox(caption, message) {
+    if (box.open) {
+      pending.push([caption, message]);
+      return;
+    }
+    hideTooltip();
+    if (!owner) {
+      owner = document.activeElement;
+      ownerSelection = owner && 'selectionStart' in owner ? [owner.selectionStart, owner.selectionEnd] : null;
+    }
+    document.getElementById('error-caption').textContent = caption;
+    document.getElementById('error-message').textContent = message;
+    box.showModal();
+    document.getElementById('error-ok').focus();
+  }
+
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      box.close();
+    }
+  });
+  document.getElementById('error-ok').addEventListener('click', () => box.close());
+  box.addEventListener('close', () => {
+    if (pending.length) {
+      showErrorBox(...pending.shift());
+      return;
+    }
+    // The field that had the focus gets it back, its text and caret as
+    // they were.
+    const field = owner;
+    owner = null;
+    if (field && field.dataset && field.dataset.control) {
+      focus(Number(field.dataset.control), false);
+      if (ownerSelection) field.setSelectionRange(...ownerSelection);
+    }
+  });
+
+  // -- The window on the page --
+  // Centred, and on a screen narrower than the window scaled to its width.
+  function fit() {
+    if (!windowElement) return;
+    const frame = windowWidth + 2 + 16;  // the frame and a margin on either side
+    const room = document.documentElement.clientWidth;
+    windowElement.style.zoom = room < frame ? String(room / frame) : '';
+  }
+  addEventListener('resize', fit);
+
+  function show(number) {
+    performance.mark('dizidozivuzude shown');  // for the benchmark
+    started = true;
+    elements[number].hidden = false;
+    fit();
+  }
+
+  function decimalSymbol() {
+    try {
+      const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
+      return part ? part.value : '';
+    } catch (error) {
+      return '';
+    }
+  }
+  addEventListener('languagechange', () => { if (started) program('settings_changed'); });
+
+  return {
+    pictures: {},
+    create,
+    setText: (number, text) => { elements[number].textContent = text; },
+    setPanelText: (number, panel, text) => { elements[number].children[panel].textContent = text; },
+    setFontColour: (number, colour) => { elements[number].style.color = rgb(colour); },
+    setCaption: (number, caption) => { elements[number].setAttribute('aria-label', caption); },
+    inputText: (number) => elements[number].value,
+    focus,
+    setTabOrder,
+    setTooltip: (number, text, showMs, hideMs) => { tooltips.set(number, {text, showMs, hideMs}); },
+    show,
+    decimalSymbol,
+    showErrorBox,
+  };
+})();

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Figures of the web page in headless Chromium, side by side (not a test):
+
+- start: navigation to the first painted window (the page's first
+  contentful paint), for the page and for a static HTML page of the same
+  layout without a program (the page's own window, saved after start-up
+  with its scripts taken out). Goal: at most 1.3 times the static page.
+- keystroke: a key's event to the frame after the results changed (the
+  worked example typed, then digits and Backspace in turn in the last
+  field, each a full recalculation). Goal: at most 16 ms, one frame.
+
+Usage: page_timing.py <dizidozivuzude.html> [rounds]
+"""
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
+import browser  # noqa: E402
+
+
+def static_copy(b, directory):
+    """The window as the page shows it after start-up, without any script."""
+    html = b.js("""
+        const copy = document.documentElement.cloneNode(true);
+        copy.querySelectorAll('script').forEach(s => s.remove());
+        return '<!DOCTYPE html>' + copy.outerHTML;""")
+    path = os.path.join(directory, "static.html")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(html)
+    return "file://" + path
+
+
+def first_paint(b, address):
+    b.driver.get("about:blank")
+    b.driver.get(address)
+    b.wait_for("return performance.getEntriesByName('first-contentful-paint').length > 0")
+    return b.js("return performance.getEntriesByName('first-contentful-paint')[0].startTime")
+
+
+KEY_TIMER = """
+window.__keyTimes = [];
+document.addEventListener('keydown', (event) => {
+  const start = event.timeStamp;
+  requestAnimationFrame(() => {
+    // The message arrives once the frame with the new results is done.
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => window.__keyTimes.push(performance.now() - start);
+    channel.port2.postMessage(0);
+  });
+}, true);
+"""
+
+
+def keystrokes(b, count):
+    from selenium.webdriver.common.keys import Keys
+    b.open()
+    for text in ("100", "10", "8", "50"):
+        b.type(text, Keys.ENTER)
+    b.type(Keys.ENTER, Keys.ENTER, Keys.ENTER)  # into the last field, its text selected
+    b.type("5")
+    b.js(KEY_TIMER)
+    field = b.driver.switch_to.active_element
+    for i in range(count):
+        field.send_keys("7" if i % 2 == 0 else Keys.BACKSPACE)
+        b.wait_for(f"return window.__keyTimes.length > {i}")
+    results = b.results()
+    assert results["Label_WertnachZukauf"], results
+    return b.js("return window.__keyTimes")
+
+
+def describe(values):
+    values = sorted(values)
+    return (f"median {statistics.median(values):6.1f} ms, "
+            f"p90 {values[int(len(values) * 0.9) - 1]:6.1f} ms, min {values[0]:6.1f} ms")
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    os.environ["DIZI_WEB_PAGE"] = sys.argv[1]
+    rounds = int(sys.argv[2]) if len(sys.argv) == 3 else 30
+    browser.require_tools()
+    b = browser.Browser(language="de")
+    try:
+        with tempfile.TemporaryDirectory() as directory:
+            b.open()
+            static = static_copy(b, directory)
+            page, bare = [], []
+            for _ in range(rounds):
+                # In turn, so both meet the same machine.
+                page.append(first_paint(b, b.address))
+                bare.append(first_paint(b, static))
+                time.sleep(0.05)
+        print(f"load average at the start: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
+        print(f"first painted window, page:        {describe(page)}")
+        print(f"first painted window, static page: {describe(bare)}")
+        # The minimums are what the page costs without other programs' turns.
+        print(f"page / static page: {statistics.median(page) / statistics.median(bare):.2f}x of the medians, "
+              f"{min(page) / min(bare):.2f}x of the minimums (goal at most 1.3x)")
+        times = keystrokes(b, rounds * 2)
+        print(f"keystroke to painted results:      {describe(times)} (goal at most 16 ms)")
+    finally:
+        b.quit()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Takes the web page's two pictures in headless Chromium, with the worked
+example typed (100 shares bought at 10, today's price 8, 50 to buy):
+docs/web-desktop.png (a desktop browser's page, 800 x 400) and
+docs/web-phone.png (a phone's screen, 360 x 640 CSS pixels at twice the
+density). scripts/screenshots-web.sh builds the page and runs this.
+
+Usage: screenshots-web.py <dizidozivuzude.html> <docs folder>
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
+import browser  # noqa: E402
+
+
+def photograph(path, metrics=None):
+    b = browser.Browser(language="de", width=800, height=400)
+    try:
+        if metrics:
+            b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
+        b.open()
+        b.type("100", "\n", "10", "\n", "8", "\n", "50")
+        # The caret blinks: a picture taken between two blinks shows none.
+        b.js("document.activeElement.style.caretColor = 'transparent'")
+        b.driver.save_screenshot(path)
+    finally:
+        b.quit()
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    os.environ["DIZI_WEB_PAGE"] = sys.argv[1]
+    browser.require_tools()
+    photograph(os.path.join(sys.argv[2], "web-desktop.png"))
+    photograph(os.path.join(sys.argv[2], "web-phone.png"),
+               {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+
+
+if __name__ == "__main__":
+    main()
