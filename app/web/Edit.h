@@ -14,7 +14,8 @@
 // Characters that arrive without a key of their own (a phone's on-screen
 // keyboard) go through OnKeyPress too. The browser's context menu (undo,
 // cut, copy, paste, delete, select all) bypasses the filter; a paste ends
-// at its first line break. Entered other than by a click, the field selects
+// at its first line break, and the field holds at most kInputLengthLimit
+// characters, cutting a longer paste. Entered other than by a click, the field selects
 // its whole text. Everything else (caret, selection, mouse, undo, screen
 // readers) is the browser's.
 #pragma once
@@ -23,10 +24,13 @@
 #include <string>
 
 #include "Control.h"
+#include "InputLength.h"
 
 class TEdit : public TWinControl {
 public:
-    TEdit(TWinControl* parent, const TDesign& design) : TWinControl(parent, design, Page::Kind::Edit) {}
+    TEdit(TWinControl* parent, const TDesign& design) : TWinControl(parent, design, Page::Kind::Edit) {
+        Page::SetMaxLength(element_, kInputLengthLimit);
+    }
 
     // The text, UTF-8, exactly as typed or pasted.
     std::string Text() const { return Page::InputText(element_); }

@@ -5,16 +5,7 @@
 
 #include "Edit.h"
 #include "HintText.h"
-
-namespace {
-
-// The tooltip timings of the desktop's hint display: shown after the
-// pointer rests 500 ms, hidden after 2500 ms (and at once when the pointer
-// moves on from one shown tooltip to the next control that has one).
-constexpr int kTooltipShowMs = 500;
-constexpr int kTooltipHideMs = 2500;
-
-}  // namespace
+#include "TooltipTimings.h"
 
 TForm::TForm(TComponent*) {}
 

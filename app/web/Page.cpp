@@ -32,6 +32,7 @@ EM_JS(int, page_input_text_length, (int element), { return lengthBytesUTF8(Page.
 EM_JS(void, page_input_text, (int element, char* buffer, int size), {
     stringToUTF8(Page.inputText(element), buffer, size);
 });
+EM_JS(void, page_set_max_length, (int element, int length), { Page.setMaxLength(element, length); });
 EM_JS(void, page_focus, (int element, int selectAll), { Page.focus(element, !!selectAll); });
 EM_JS(void, page_set_tab_order, (const int* elements, int count), {
     Page.setTabOrder(Array.from(HEAP32.subarray(elements >> 2, (elements >> 2) + count)));
@@ -78,6 +79,8 @@ std::string InputText(int element) {
     page_input_text(element, text.data(), static_cast<int>(text.size()) + 1);
     return text;
 }
+
+void SetMaxLength(int element, int length) { page_set_max_length(element, length); }
 
 void Focus(int element, bool selectAll) { page_focus(element, selectAll); }
 

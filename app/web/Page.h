@@ -29,6 +29,8 @@ void SetTitle(std::string_view title);
 
 // The text of an input field, exactly as it stands.
 std::string InputText(int element);
+// The most characters an input field holds; a longer paste is cut.
+void SetMaxLength(int element, int length);
 // Gives an input field the focus; `selectAll` selects its whole text, as a
 // field entered other than by a click does.
 void Focus(int element, bool selectAll);

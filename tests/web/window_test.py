@@ -152,6 +152,17 @@ class WindowTest(unittest.TestCase):
         self.assertFalse(b.js("return document.getElementById('error-box').open"))
         self.assertEqual(b.results()["Label_BestandAkteinwert"], "150")
 
+    def test_a_field_holds_at_most_five_thousand_characters(self):
+        b = self.browser
+        # Text that arrives at once, as from an on-screen keyboard, goes
+        # through the filter character by character and stops at the limit.
+        b.js("document.execCommand('insertText', false, '1'.repeat(6000))")
+        self.assertEqual(b.js("return document.activeElement.value.length"), 5000)
+        self.assertEqual(b.js("return document.activeElement.maxLength"), 5000)
+        b.type(Keys.BACKSPACE, "2", "3")
+        self.assertEqual(b.js("return document.activeElement.value.slice(-2)"), "12")
+        self.assertFalse(b.js("return document.getElementById('error-box').open"))
+
     def test_a_long_message_scrolls_with_ok_in_reach(self):
         b = self.browser
         # A pasted text is quoted whole; the box keeps OK inside the page.

@@ -154,6 +154,9 @@ const Page = (() => {
     if (result === 0) return;
     const text = result === key ? character : String.fromCharCode(result);
     if (result !== 8 && result < 32) return;  // control characters type nothing
+    // A full field takes no more characters, as the desktop's fields do.
+    const selected = input.selectionEnd - input.selectionStart;
+    if (result !== 8 && input.maxLength > 0 && input.value.length - selected + text.length > input.maxLength) return;
     typing = true;
     const done = result === 8 ? document.execCommand('delete') : document.execCommand('insertText', false, text);
     typing = false;
@@ -379,6 +382,7 @@ const Page = (() => {
     setFontColour: (number, colour) => { elements[number].style.color = rgb(colour); },
     setCaption: (number, caption) => { elements[number].setAttribute('aria-label', caption); },
     inputText: (number) => elements[number].value,
+    setMaxLength: (number, length) => { elements[number].maxLength = length; },
     focus,
     setTabOrder,
     setTooltip: (number, text, showMs, hideMs) => { tooltips.set(number, {text, showMs, hideMs}); },
