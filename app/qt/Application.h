@@ -11,13 +11,14 @@
 #include <functional>
 
 #include "ErrorRouting.h"
+#include "GuardedHandlers.h"
 #include "qt/StandInFonts.h"
 #include "qt/Types.h"
 
 class Exception;
 class TForm;
 
-class TApplication : public QObject {
+class TApplication : public QObject, public GuardedHandlers<TApplication> {
     Q_OBJECT
 public:
     // Shows one error: the caption (always the title) and the message, after
@@ -47,17 +48,6 @@ public:
     // Call from inside a catch block: cancels a mouse capture and shows the
     // error.
     void HandleException() noexcept;
-
-    // Runs one handler so that no exception leaves it: the guard every
-    // handler the window binds runs inside.
-    template <class Handler>
-    void Guarded(Handler&& handler) noexcept {
-        try {
-            handler();
-        } catch (...) {
-            HandleException();
-        }
-    }
 
     // The hint of the control under the pointer, worked out when the loop
     // falls idle; OnHint runs each time it changes.

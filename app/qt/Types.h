@@ -12,7 +12,4 @@ using TComponent = QWidget;
 using Word = quint16;                       // a virtual-key code
 using TShiftState = Qt::KeyboardModifiers;  // the modifier keys held
 
-// The virtual-key codes the handlers compare with.
-inline constexpr Word VK_BACK = 8;
-inline constexpr Word VK_TAB = 9;
-inline constexpr Word VK_RETURN = 13;
+#include "VirtualKeys.h"

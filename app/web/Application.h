@@ -13,13 +13,14 @@
 #include <string>
 
 #include "ErrorRouting.h"
+#include "GuardedHandlers.h"
 #include "Types.h"
 
 class Exception;
 class TControl;
 class TForm;
 
-class TApplication : public TObject {
+class TApplication : public TObject, public GuardedHandlers<TApplication> {
 public:
     TApplication();
     ~TApplication() override;
@@ -44,17 +45,6 @@ public:
     void ShowException(const Exception& error);
     // Call from inside a catch block: shows the error.
     void HandleException() noexcept;
-
-    // Runs one handler so that no exception leaves it: the guard every
-    // handler runs inside.
-    template <class Handler>
-    void Guarded(Handler&& handler) noexcept {
-        try {
-            handler();
-        } catch (...) {
-            HandleException();
-        }
-    }
 
     // The hint of the control under the pointer (UTF-8); OnHint runs each
     // time it changes.

@@ -24,7 +24,4 @@ using Word = std::uint16_t;  // a virtual-key code, as the browser's keyCode giv
 // The modifier keys held while a key went down.
 enum TShiftState : unsigned { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 
-// The virtual-key codes the handlers compare with.
-inline constexpr Word VK_BACK = 8;
-inline constexpr Word VK_TAB = 9;
-inline constexpr Word VK_RETURN = 13;
+#include "VirtualKeys.h"

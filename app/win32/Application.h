@@ -15,12 +15,13 @@
 #include <string>
 
 #include "ErrorRouting.h"
+#include "GuardedHandlers.h"
 #include "Types.h"
 
 class Exception;
 class TForm;
 
-class TApplication : public TObject {
+class TApplication : public TObject, public GuardedHandlers<TApplication> {
 public:
     TApplication();
     ~TApplication() override;
@@ -50,17 +51,6 @@ public:
     // Call from inside a catch block: cancels a mouse capture and shows the
     // error.
     void HandleException() noexcept;
-
-    // Runs one handler so that no exception leaves it: the guard every
-    // handler and window procedure runs inside.
-    template <class Handler>
-    void Guarded(Handler&& handler) noexcept {
-        try {
-            handler();
-        } catch (...) {
-            HandleException();
-        }
-    }
 
     // The hint of the control under the pointer (UTF-8), worked out when the
     // loop falls idle; OnHint runs each time it changes.
