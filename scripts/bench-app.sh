@@ -25,26 +25,7 @@ if [ "$runs" -lt 10 ]; then
   echo "note: $runs runs per program; the figures are meant to come from at least 10" >&2
 fi
 
-bash scripts/install-deps.sh run
-bash scripts/install-deps.sh bench
-# What only these benchmarks need: the programs to compare with, the X
-# server, the typing tool, the headers of the probe, and a D-Bus session bus
-# as a desktop has one (without it GTK programs try to start one each time).
-app_bench_packages=(speedcrunch galculator xvfb xauth xdotool libx11-dev libxdamage-dev dbus-daemon)
-missing=()
-for package in "${app_bench_packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-    --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh bench-app
 
 build=build-bench-app
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
@@ -61,11 +42,9 @@ keystrokes="$PWD/$build/bench/app/keystroke_benchmarks"
 # from nothing and the warm-up run writes them), runtime directory, X
 # display and session bus.
 session=$(mktemp -d /tmp/dizi-bench-app.XXXXXX)
-xvfb_pid=""
-dbus_pid=""
+source scripts/lib/x-session.sh
 cleanup() {
-  [ -n "$dbus_pid" ] && kill "$dbus_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  x_session_stop
   rm -rf "$session"
 }
 trap cleanup EXIT
@@ -74,18 +53,11 @@ mkdir -m 700 "$session/home" "$session/runtime"
 export HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime" LANG=C.UTF-8
 unset LC_ALL LANGUAGE QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME || true
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$session/display" ] && break
-  sleep 0.1
-done
-[ -s "$session/display" ] || { echo "Xvfb did not start" >&2; cat "$session/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$session/display")"
+x_session_start "$session" --screen 1280x1024
 
 dbus-daemon --session --fork --print-address=4 --print-pid=5 \
   4>"$session/dbus.address" 5>"$session/dbus.pid"
-dbus_pid=$(cat "$session/dbus.pid")
+session_pids+=("$(cat "$session/dbus.pid")")
 DBUS_SESSION_BUS_ADDRESS=$(cat "$session/dbus.address")
 export DBUS_SESSION_BUS_ADDRESS
 

@@ -17,19 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10}
 
-bash scripts/install-deps.sh windows
-bench_packages=(libx11-dev libxdamage-dev)
-missing=()
-for package in "${bench_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
+bash scripts/install-deps.sh bench-windows
 bash scripts/build-windows.sh >/dev/null
 build=build-windows/bench
 cmake -S bench/windows -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
@@ -47,21 +35,14 @@ export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d" WINEDEBUG=-all L
 unset LC_ALL LANGUAGE || true
 
 session=$(mktemp -d /tmp/dizi-bench-windows.XXXXXX)
-xvfb_pid=""
+source scripts/lib/x-session.sh
 cleanup() {
   wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  x_session_stop
   rm -rf "$session"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$session/display" ] && break
-  sleep 0.1
-done
-[ -s "$session/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$session/display")"
+x_session_start "$session" --screen 1280x1024
 wineserver -p
 
 names=(ours bare-win32)

@@ -37,8 +37,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_expectations import (CLIENT_SIZE, all_results_empty, check_caption,  # noqa: E402
                                  close_through_window_manager, dismiss_error_box, find_main_window, provoke_error_box,
                                  recover_with_backspace, type_worked_example, wait_for_pixels)
-from x_session import (TOOLS, Failure, Session, activate, check, end_on_signals, skip_unless_installed,  # noqa: E402
-                       window_name, window_size)
+from x_session import activate, check, run_session_test, window_name, window_size  # noqa: E402
 
 # Motif hints: function and decoration bits that would offer a minimise or
 # maximise button.
@@ -94,50 +93,25 @@ def check_no_minimise_or_maximise_requested(hints):
           f"_MOTIF_WM_HINTS restrict neither functions nor decorations: {motif.group(1)}")
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(f"usage: {argv[0]} PATH/TO/dizidozivuzude", file=sys.stderr)
-        return 2
-    binary = os.path.abspath(argv[1])
-    skip_unless_installed(TOOLS)
-    if not os.access(binary, os.X_OK):
-        print(f"FAIL: {binary} is not an executable", file=sys.stderr)
-        return 1
-
-    end_on_signals()
-    session = Session()
-    step = "starting Xvfb"
-    try:
-        session.start_x()
-        step = "starting Openbox"
-        session.start_window_manager()
-        step = "starting the program"
-        session.start_program([binary], os.path.basename(binary))
-        # Keep the pointer off the window, so that no tooltip hides a result.
-        session.run(["xdotool", "mousemove", "0", "0"])
-        step = "checking the main window"
-        window = check_main_window(session)
-        activate(session, window)
-        wait_for_pixels(session, window, "when shown", all_results_empty())
-        step = "typing the worked example"
-        type_worked_example(session, window)
-        step = "provoking the error box"
-        box = provoke_error_box(session, window)
-        dismiss_error_box(session, window, box)
-        recover_with_backspace(session, window)
-        step = "closing the window"
-        close_through_window_manager(session, window)
-    except Failure as failure:
-        program_log = session.log_of(os.path.basename(binary))
-        print(f"FAIL while {step}: {failure}", file=sys.stderr)
-        if program_log:
-            print(f"program output:\n{program_log}", file=sys.stderr)
-        return 1
-    finally:
-        session.close()
-    print("PASS: window, worked example, error box and close")
-    return 0
+def run(session, binary):
+    check(os.access(binary, os.X_OK), f"{binary} is not an executable")
+    session.start_program([binary], os.path.basename(binary))
+    # Keep the pointer off the window, so that no tooltip hides a result.
+    session.run(["xdotool", "mousemove", "0", "0"])
+    session.step = "checking the main window"
+    window = check_main_window(session)
+    activate(session, window)
+    wait_for_pixels(session, window, "when shown", all_results_empty())
+    session.step = "typing the worked example"
+    type_worked_example(session, window)
+    session.step = "provoking the error box"
+    box = provoke_error_box(session, window)
+    dismiss_error_box(session, window, box)
+    recover_with_backspace(session, window)
+    session.step = "closing the window"
+    close_through_window_manager(session, window)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_session_test(sys.argv, ["PATH/TO/dizidozivuzude"], run,
+                              "window, worked example, error box and close"))
