@@ -76,23 +76,10 @@ declare -A command=([ours]="$ours" [empty-qt]="$empty" [one-label-qt]="$one_labe
 declare -A typing=([ours]="$type_ours" [empty-qt]="$type_digits" [one-label-qt]="$type_digits"
                    [speedcrunch]="$type_digits" [galculator]="$type_digits")
 
+source scripts/lib/window-probe.sh
+probe_command() { "$probe" --session "${typing[$1]}" -- "${command[$1]}"; }
 results="$session/startup.txt"
-measure() {  # name, run number (0 = warm-up)
-  local line
-  if ! line=$("$probe" --session "${typing[$1]}" -- "${command[$1]}" 2>>"$session/programs.log"); then
-    echo "window_probe failed for $1; the programs' output:" >&2
-    tail -n 20 "$session/programs.log" >&2
-    exit 1
-  fi
-  echo "$1 $2 $line" >>"$results"
-}
-
-echo "Warm-up run of each program (discarded) ..."
-for name in "${names[@]}"; do measure "$name" 0; done
-for run in $(seq "$runs"); do
-  echo "Run $run of $runs ..."
-  for name in "${names[@]}"; do measure "$name" "$run"; done
-done
+probe_round_robin "$runs" "$results" "${names[@]}"
 
 echo "Keystroke benchmarks (offscreen platform) ..."
 keystroke_json="$session/keystrokes.json"
@@ -107,21 +94,15 @@ import json
 import statistics
 import sys
 
-results_path, keystroke_path, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+sys.dont_write_bytecode = True  # nothing compiled left in the sources
+sys.path.insert(0, "scripts/lib")
+from probe_results import figure as figure_of, read_samples  # noqa: E402
 
-samples = {}
-for line in open(results_path):
-    name, run, *fields = line.split()
-    if run == "0":
-        continue  # warm-up
-    values = dict(field.split("=") for field in fields)
-    if values["exit"] != "0":
-        print(f"note: {name} run {run} ended with exit code {values['exit']}")
-    samples.setdefault(name, []).append({key: float(value) for key, value in values.items()})
+results_path, keystroke_path, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+samples = read_samples(results_path)
 
 def figure(name, key, scale=1.0):
-    values = [sample[key] * scale for sample in samples[name]]
-    return statistics.median(values), min(values), max(values)
+    return figure_of(samples, name, key, scale)
 
 print()
 print(f"Start-up and peak memory under Xvfb, {runs} runs each (median, min-max)")

@@ -47,41 +47,24 @@ wineserver -p
 
 names=(ours bare-win32)
 declare -A command=([ours]="$ours" [bare-win32]="$bare")
+source scripts/lib/window-probe.sh
+probe_command() { "$probe" --min-size 2 -- wine "${command[$1]}"; }
 results="$session/startup.txt"
-measure() {  # name, run number (0 = warm-up)
-  local line
-  if ! line=$("$probe" --min-size 2 -- wine "${command[$1]}" 2>>"$session/programs.log"); then
-    echo "window_probe failed for $1:" >&2
-    tail -n 20 "$session/programs.log" >&2
-    exit 1
-  fi
-  echo "$1 $2 $line" >>"$results"
-}
-echo "Warm-up run of each program (discarded) ..."
-for name in "${names[@]}"; do measure "$name" 0; done
-for run in $(seq "$runs"); do
-  for name in "${names[@]}"; do measure "$name" "$run"; done
-done
+probe_round_robin "$runs" "$results" "${names[@]}"
 
 python3 - "$results" "$runs" "$ours" <<'PY'
 import os
-import statistics
 import sys
 
+sys.dont_write_bytecode = True  # nothing compiled left in the sources
+sys.path.insert(0, "scripts/lib")
+from probe_results import figure as figure_of, read_samples  # noqa: E402
+
 results, runs, exe = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-samples = {}
-for line in open(results):
-    name, run, *fields = line.split()
-    if run == "0":
-        continue
-    values = dict(field.split("=") for field in fields)
-    if values["exit"] != "0":
-        print(f"note: {name} run {run} ended with exit code {values['exit']}")
-    samples.setdefault(name, []).append({key: float(value) for key, value in values.items()})
+samples = read_samples(results)
 
 def figure(name, key):
-    values = [sample[key] for sample in samples[name]]
-    return statistics.median(values), min(values), max(values)
+    return figure_of(samples, name, key)
 
 print()
 print(f"dizidozivuzude.exe: {os.path.getsize(exe)} bytes ({os.path.getsize(exe) / 1024:.0f} KiB)")

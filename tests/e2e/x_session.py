@@ -95,10 +95,12 @@ class Session:
 
     def spawn(self, argv, name=None, **kwargs):
         name = name or os.path.basename(argv[0])
-        log = open(os.path.join(self.workdir, name + ".log"), "wb")
-        process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                                   preexec_fn=die_with_parent, **kwargs)
-        log.close()
+        with open(os.path.join(self.workdir, name + ".log"), "wb") as log:
+            try:
+                process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                           preexec_fn=die_with_parent, **kwargs)
+            except OSError as error:
+                raise Failure(f"{argv[0]} did not start: {error}")
         self.processes.append(process)
         return process
 
