@@ -4,6 +4,10 @@ it, and the steps of the session both end-to-end tests play through: the
 Qt program on Linux (main_window_e2e.py) and the Win32 program under Wine
 (tests/windows/program_e2e_wine.py).
 
+The window's layout (client size, places, captions, hints, design colours)
+comes from tests/window_layout.json, which the widget tests read as well;
+the checks here measure the window on the screen and compare it with that.
+
 Colours are judged on the screen's pixels. Text may be anti-aliased on the
 grey window face, so a red glyph shows as blends of (255, 0, 0) with that
 grey, whose green and blue stay equal; a blue glyph likewise keeps red and
@@ -11,6 +15,8 @@ green equal. Checking that balance, not only "reddish", tells clRed from a
 dark red or an orange.
 """
 
+import json
+import os
 import re
 import subprocess
 import time
@@ -18,49 +24,54 @@ import time
 from x_session import (Failure, Screenshot, activate, active_window, check, press, type_text, wait_for,
                        window_size, windows_named)
 
-CAPTION_PREFIX = "Tarvanel    Freeware     "
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window_layout.json"),
+          encoding="utf-8") as layout_file:
+    LAYOUT = json.load(layout_file)
+
+CAPTION_PREFIX = LAYOUT["caption starts with"]
 APPLICATION_TITLE = "Dizidozivuzude"
 # Every error box is captioned with the application's title.
 ERROR_BOX_CAPTION = APPLICATION_TITLE
-CLIENT_SIZE = (415, 198)
+CLIENT_SIZE = tuple(LAYOUT["client size"])
 
 # The message of the error box after "1,5," was typed into the first field:
 # the conversion error's text with the field's text quoted, and the full
 # stop that the error display appends to a message ending in a letter.
 NOT_A_NUMBER_MESSAGE = "'1,5,' ist kein gültiger Gleitkommawert."
 
-# The four input fields in tab order, with their client-area rectangles
-# (left, top, width, height) and hints, from the form description.
-INPUT_FIELDS = [
-    ("Edit_BestandStueck", (12, 86, 50, 21), "Anzahl des Aktienbestandes"),
-    ("Edit_BestandKaufkurs", (98, 86, 50, 21), "Kaufkurs des Aktienbestandes"),
-    ("Edit_aktKurs", (174, 86, 50, 21), "aktueller Kaufkurs"),
-    ("Edit_Zukauf", (250, 86, 50, 21), "Anzahl der neu zu kaufenden Aktien"),
-]
 
-# Client-area rectangles of the result labels, from the form description.
-GAIN_LOSS_LABELS = {
-    "Label_aktWertUnterschied": (174, 112, 53, 13),
-    "Label_aktWertKurs": (174, 130, 53, 13),
-    "Label_BestNcachZukaufProzent": (334, 112, 53, 13),
-}
-VALUE_LABELS = {
-    "Label_BestandAkteinwert": (96, 156, 53, 13),
-    "Label_aktWert": (174, 156, 53, 13),
-    "Label_ZukaufWert": (254, 156, 53, 13),
-    "Label_WertnachZukauf": (338, 156, 53, 13),
-}
-OTHER_RESULT_LABELS = {
-    "Label_AnzahlNachZukauf": (334, 90, 53, 13),
-    "Label_NeuDurchschnittkurs": (346, 128, 41, 13),
-}
-ALL_RESULT_LABELS = {**GAIN_LOSS_LABELS, **VALUE_LABELS, **OTHER_RESULT_LABELS}
+def _place(control):
+    """(left, top, width, height); a caption that sizes itself has the size it
+    has in the designer's font, which a stand-in font may change a little."""
+    if "size at design" in control:
+        return (*control["left, top"], *control["size at design"])
+    return tuple(control["place"])
+
+
+# The four input fields in tab order: (name, (left, top, width, height), hint).
+INPUT_FIELDS = [(field["name"], _place(field), field["hint"]) for field in LAYOUT["input fields in tab order"]]
+# The thirteen fields that have a hint, by name: (place, hint).
+FIELDS = {name: (place, hint) for name, place, hint in INPUT_FIELDS}
+FIELDS.update({field["name"]: (_place(field), field["hint"]) for field in LAYOUT["result fields"]})
+
+# The result fields by what the worked example shows in them: the three
+# that start green are the gains and losses, which a loss turns red; the
+# blue ones are the values in euro.
+_RESULTS = {field["name"]: (_place(field), field["font colour"]) for field in LAYOUT["result fields"]}
+GAIN_LOSS_LABELS = {name: place for name, (place, colour) in _RESULTS.items() if colour == "clGreen"}
+VALUE_LABELS = {name: place for name, (place, colour) in _RESULTS.items() if colour == "clBlue"}
+OTHER_RESULT_LABELS = {name: place for name, (place, colour) in _RESULTS.items()
+                       if name not in GAIN_LOSS_LABELS and name not in VALUE_LABELS}
+ALL_RESULT_LABELS = {name: place for name, (place, _) in _RESULTS.items()}
+
+# The captions a person reads in the grid, by name: (place, caption).
+CAPTIONS = {label["name"]: (_place(label), label["caption"]) for label in LAYOUT["column captions"] + LAYOUT["unit signs"]}
+UNIT_SIGNS = {label["name"]: _place(label) for label in LAYOUT["unit signs"]}
 
 # A result field that is empty when the window shows, with its hint.
-EMPTY_RESULT_WITH_HINT = ("Label_NeuDurchschnittkurs", OTHER_RESULT_LABELS["Label_NeuDurchschnittkurs"],
-                          "durchschittlicher Aktienkurs nach Zukauf")
+EMPTY_RESULT_WITH_HINT = ("Label_NeuDurchschnittkurs", *FIELDS["Label_NeuDurchschnittkurs"])
 # A unit sign beside the first field: no hint of its own.
-UNIT_SIGN_WITHOUT_HINT = ("Label3", (66, 90, 14, 13))
+UNIT_SIGN_WITHOUT_HINT = ("Label3", UNIT_SIGNS["Label3"])
 
 # A glyph of 11 pixels has a few fully covered pixels per digit; three is
 # well below what any non-empty caption shows and well above noise.
