@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <tuple>
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
