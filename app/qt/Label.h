@@ -89,7 +89,7 @@ private:
     bool DrawsPlainCaption() const;
     void FitText() {
         if (!autoSize_) return;
-        // Polish, show and a font change each ask again at start-up, mostly
+        // Polish, show and a font change each ask again at start-up, often
         // for a caption already fitted in the same font; measuring lays the
         // caption out anew each time.
         if (fitted_ && size() == fittedSize_ && text() == fittedText_ && font() == fittedFont_) return;
