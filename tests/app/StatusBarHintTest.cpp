@@ -35,6 +35,7 @@ private slots:
     void panelShowsTheHintUnderThePointer_data();
     void panelShowsTheHintUnderThePointer();
     void panelFollowsThePointerWhenTheLoopFallsIdle();
+    void panelFollowsThePointerAgainAfterTyping();
     void movingWithinAFieldRaisesNoNewHint();
     void keyboardLeavesThePanelAlone();
     void eachFieldShowsItsHint();
@@ -46,6 +47,9 @@ private:
     // Puts the pointer there and lets the application work out the hint, as
     // it does when its loop falls idle.
     void PointAt(QWidget* widget, QPoint local = kCentre);
+    // Puts the pointer there and lets the event loop fall idle, without
+    // asking for the hint.
+    static void MovePointerAndFallIdle(QWidget* widget, QPoint local = kCentre);
     QString Panel0() const { return window_->form().StatusBar1->panelText(0); }
     QString ShownTooltip() const { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
     void AskForTooltip(QWidget* widget);
@@ -113,15 +117,36 @@ void StatusBarHintTest::panelShowsTheHintUnderThePointer() {
 
 // Without the test asking: the application works the hint out by itself
 // whenever its event loop has nothing left to do.
-void StatusBarHintTest::panelFollowsThePointerWhenTheLoopFallsIdle() {
-    QWidget* field = window_->form().Edit_Zukauf;
-    QCursor::setPos(field->mapToGlobal(field->rect().center()));
-
+void StatusBarHintTest::MovePointerAndFallIdle(QWidget* widget, QPoint local) {
+    if (local == kCentre) local = widget->rect().center();
+    QCursor::setPos(widget->mapToGlobal(local));
     QEventLoop loop;
     QTimer::singleShot(100, &loop, &QEventLoop::quit);
     loop.exec();  // waits for the timer, so the loop falls idle on the way
+}
+
+void StatusBarHintTest::panelFollowsThePointerWhenTheLoopFallsIdle() {
+    MovePointerAndFallIdle(window_->form().Edit_Zukauf);
 
     QCOMPARE(Panel0(), Hint("Edit_Zukauf"));
+}
+
+// While the user only types, the idle loop does not ask again where the
+// pointer is; the first move after the typing still reaches the panel.
+void StatusBarHintTest::panelFollowsThePointerAgainAfterTyping() {
+    MovePointerAndFallIdle(window_->form().Label_aktWert);
+    QCOMPARE(Panel0(), QStringLiteral("aktueller Stand des Bestandes"));
+
+    window_->Type(QStringLiteral("12"));
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCOMPARE(Panel0(), QStringLiteral("aktueller Stand des Bestandes"));
+
+    MovePointerAndFallIdle(window_->form().Edit_aktKurs);
+    QCOMPARE(Panel0(), QStringLiteral("aktueller Kaufkurs"));
+    MovePointerAndFallIdle(&window_->form(), QPoint(40, 130));  // the background
+    QCOMPARE(Panel0(), QString());
 }
 
 void StatusBarHintTest::movingWithinAFieldRaisesNoNewHint() {
