@@ -101,6 +101,13 @@ void TApplication::Run() {
                 DispatchMessageW(&message);
             });
         } else {
+            // The first time the queue runs empty the window is painted:
+            // what start-up left for later, so that it appears sooner, comes
+            // now.
+            if (!settled_) {
+                settled_ = true;
+                Guarded([this] { mainForm_->Settled(); });
+            }
             Guarded([this] { UpdateHint(); });
             WaitMessage();
         }

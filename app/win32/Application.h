@@ -45,6 +45,7 @@ private:
 
     HWND handle_ = nullptr;
     bool showOnRestore_ = false;
+    bool settled_ = false;
 };
 
 // The program's one application object.

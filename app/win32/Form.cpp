@@ -114,7 +114,9 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
     }
 }
 
-void TForm::Loaded() {
+void TForm::Settled() {
+    if (settled_) return;
+    settled_ = true;
     HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
@@ -158,28 +160,32 @@ std::string TForm::Caption() const {
 void TForm::SetCaption(std::string_view caption) { SetWindowTextW(Handle(), Widen(caption).c_str()); }
 
 void TForm::Show(int showCommand) {
-    if (ShowingFirstTime()) PlaceInDesktopCentre();
+    // The first time, the window goes to the middle of the desktop as it
+    // appears, in the same step.
+    const bool first = ShowingFirstTime();
+    const POINT place = first ? DesktopCentrePlace() : POINT{};
+    const UINT move = first ? 0 : SWP_NOMOVE;
     if (showCommand == SW_SHOWMAXIMIZED) {
+        if (first) SetWindowPos(Handle(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         ShowWindow(Handle(), SW_SHOWMAXIMIZED);
     } else {
         // Not ShowWindow: the system may take the first ShowWindow of a
         // process to mean the show command it was started with, and here
         // every command but "maximised" means "normal".
-        SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetWindowPos(Handle(), HWND_TOP, place.x, place.y, 0, 0, move | SWP_NOSIZE | SWP_SHOWWINDOW);
         SetForegroundWindow(Handle());
     }
     UpdateWindow(Handle());
 }
 
-void TForm::PlaceInDesktopCentre() {
+POINT TForm::DesktopCentrePlace() const {
     RECT outer{};
     GetWindowRect(Handle(), &outer);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     // Never at a negative coordinate, also on a desktop smaller than the window.
-    const int left = std::max(0, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2);
-    const int top = std::max(0, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2);
-    SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return POINT{std::max(0, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2),
+                 std::max(0, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2)};
 }
 
 bool TForm::SelectNext(bool forward) {

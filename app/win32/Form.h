@@ -3,8 +3,9 @@
 //
 // The generated setupUi (scripts/ui-to-win32.py) gives it its design
 // (LoadDesign), creates its components (Create), their tab order
-// (SetTabOrder) and finishes with Loaded, which adds the tooltips. The
-// window has a fixed frame with only the system menu and a close button, is
+// (SetTabOrder) and finishes with Loaded. The tooltips come once the window
+// is on the screen (Settled): nobody can point at a control before, and the
+// window appears sooner without them. The window has a fixed frame with only the system menu and a close button, is
 // owned by its owner's window (so it has no task-bar entry of its own),
 // raises OnCreate once it is fully constructed and OnShow before it first
 // becomes visible, and is then placed in the middle of the desktop.
@@ -49,7 +50,7 @@ public:
     // -- Building, for the generated setupUi --
     void LoadDesign(const TDesign& design);
     void SetTabOrder(std::initializer_list<TWinControl*> order);
-    void Loaded();
+    void Loaded() {}
 
     // -- The controls' host --
     int Scale(int designPixels) const override;
@@ -65,6 +66,10 @@ public:
     // the window is placed in the middle of the desktop before it appears.
     void Show(int showCommand);
 
+    // Called by the application once the window is painted: adds the
+    // tooltips.
+    void Settled();
+
     // Tab and Shift+Tab: the focus to the next or previous field in tab
     // order, wrapping around. False when the focus is on no field of ours.
     bool SelectNext(bool forward);
@@ -75,7 +80,7 @@ private:
     void Activated(bool active);
     void FocusField();
     void ColoursChanged();
-    void PlaceInDesktopCentre();
+    POINT DesktopCentrePlace() const;
     void AddTooltip(HWND tooltip, const TControl& control);
 
     struct Font {
@@ -91,4 +96,5 @@ private:
     int pixelsPerInch_ = 96;
     int scaleNumerator_ = 1;
     int scaleDenominator_ = 1;
+    bool settled_ = false;
 };
