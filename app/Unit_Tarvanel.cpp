@@ -17,8 +17,9 @@ TForm_Tarvanel::TForm_Tarvanel(TComponent* Owner) : TForm(Owner) {
 
 void TForm_Tarvanel::Edit_BestandStueckChange(TObject*) {
     Application->Guarded([this] {
-        const RecalculationOutcome outcome = Recalculated(Shown());
-        ShowResults(outcome.shown);
+        const FieldRecord before = Shown();
+        const RecalculationOutcome outcome = Recalculated(before);
+        ShowResults(before, outcome.shown);
         if (outcome.error) std::rethrow_exception(outcome.error);
     });
 }
@@ -83,16 +84,19 @@ FieldRecord TForm_Tarvanel::Shown() const {
 
 // Only what comes out different is written, so only that is repainted; the
 // colours first, so that a caption never shows in the colour of a run before.
-void TForm_Tarvanel::ShowResults(const FieldRecord& shown) {
+// The captions are compared with the record read before the run: nothing else
+// writes them while a run is under way, so it holds what the labels still
+// show, and no caption is read back from its label a second time.
+void TForm_Tarvanel::ShowResults(const FieldRecord& before, const FieldRecord& after) {
 #define DIZI_SHOW_COLOUR(name)                                                             \
-    if (const TColor colour = shown.name##Colour == GainLossColour::Red ? clRed : clGreen; \
+    if (const TColor colour = after.name##Colour == GainLossColour::Red ? clRed : clGreen; \
         name->FontColor() != colour) {                                                     \
         name->SetFontColor(colour);                                                        \
     }
     DIZI_GAIN_LOSS_FIELDS(DIZI_SHOW_COLOUR)
 #undef DIZI_SHOW_COLOUR
 #define DIZI_SHOW_CAPTION(name) \
-    if (name->Caption() != shown.name) name->SetCaption(shown.name);
+    if (after.name != before.name) name->SetCaption(after.name);
     DIZI_RESULT_FIELDS(DIZI_SHOW_CAPTION)
 #undef DIZI_SHOW_CAPTION
 }

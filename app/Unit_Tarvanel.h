@@ -34,8 +34,9 @@ public Q_SLOTS:
 
 private:
     void ApplicationHint(TObject* Sender);
-    // Changes the captions and colours that differ from `shown`.
-    void ShowResults(const FieldRecord& shown);
+    // Changes the captions and colours that differ between what the window
+    // showed before a run and what the run left.
+    void ShowResults(const FieldRecord& before, const FieldRecord& after);
 };
 
 // The program's one main window; holds it already while it is being built.

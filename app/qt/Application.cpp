@@ -20,6 +20,33 @@
 
 TApplication* Application = nullptr;
 
+namespace {
+// Events that typing and repainting bring, none of which moves the pointer or
+// a control: after only these, the control under the pointer is still the
+// one the last idle found. Any other event (a mouse event, enter or leave, a
+// window shown, hidden or moved, a hint changed) has the next idle ask again.
+bool LeavesThePointersControlAlone(QEvent::Type type) {
+    switch (type) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::InputMethodQuery:
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::Timer:
+        case QEvent::FocusAboutToChange:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::PaletteChange:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
 TApplication::TApplication(QApplication& qt) : qt_(qt) { Application = this; }
 
 TApplication::~TApplication() {
@@ -44,7 +71,7 @@ void TApplication::Initialize() {
     ReadDecimalSeparator();
     qt_.installEventFilter(this);
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(qt_.thread())) {
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::UpdateHint);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::UpdateHintWhenIdle);
     }
 }
 
@@ -89,6 +116,16 @@ void TApplication::HandleException() noexcept {
     }
 }
 
+// Asking where the pointer is, and which window lies there, costs a round
+// trip to the X server each, together some 0.2 ms; while the user only types,
+// the loop falls idle after every key press and release, and the answer
+// cannot have changed.
+void TApplication::UpdateHintWhenIdle() {
+    if (!pointerMayHaveMoved_) return;
+    pointerMayHaveMoved_ = false;
+    UpdateHint();
+}
+
 void TApplication::UpdateHint() {
     const QString hint = LongHintPart(HintTextAt(QApplication::widgetAt(QCursor::pos())));
     if (hint == Hint) return;
@@ -97,6 +134,7 @@ void TApplication::UpdateHint() {
 }
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (!LeavesThePointersControlAlone(event->type())) pointerMayHaveMoved_ = true;
     switch (event->type()) {
         case QEvent::ToolTip: {
             auto* widget = qobject_cast<QWidget*>(watched);

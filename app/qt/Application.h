@@ -59,6 +59,9 @@ public:
     void UpdateHint();
 
 private:
+    // UpdateHint, unless only events that leave the control under the
+    // pointer alone came since it last ran.
+    void UpdateHintWhenIdle();
     void AdoptMainForm(TForm* form);
     void ReadDecimalSeparator();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +69,7 @@ private:
     QApplication& qt_;
     TForm* mainForm_ = nullptr;
     ErrorDisplay errorDisplay_;
+    bool pointerMayHaveMoved_ = true;
 };
 
 // The program's one application object.

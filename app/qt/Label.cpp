@@ -3,7 +3,6 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOption>
 
 // QLabel draws such a caption through the style's drawItemText in the
 // contents rectangle; anything else (a frame, margins, an indent, wrapping,
@@ -27,10 +26,10 @@ void TLabel::paintEvent(QPaintEvent* event) {
     if (opaque) painter.fillRect(rect(), palette().brush(backgroundRole()));
     const QString caption = text();
     if (caption.isEmpty()) return;
-    QStyleOption option;
-    option.initFrom(this);
     const Qt::LayoutDirection direction = caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     const int flags = int(QStyle::visualAlignment(direction, alignment())) |
                       (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), caption, foregroundRole());
+    // QLabel hands the style a copy of this palette, through a style option
+    // made for no other purpose.
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), caption, foregroundRole());
 }

@@ -13,6 +13,9 @@
 //   Keystroke+paint/...  also processes the events that the keystroke
 //                        posted (layout, repaint into the backing store), as
 //                        the event loop would before the next key.
+//
+// Each benchmark types into a field that has the focus in the active window,
+// as a person does; the two fields have the same size, font and palette.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -24,6 +27,7 @@
 namespace {
 
 void TypeDigitThenBackspace(benchmark::State& state, const TypingTarget& target, bool paint) {
+    Focus(target);
     for (auto _ : state) {
         QTest::keyClick(target.field, Qt::Key_0);
         if (paint) QApplication::processEvents();

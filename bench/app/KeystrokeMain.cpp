@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Builds the real main window on Qt's offscreen platform, as the program's
-// start-up does, and a bare QLineEdit beside it; types the figures of the
+// start-up does, and a bare QLineEdit beside it in a window of its own, with
+// the same size, font and palette as our field; types the figures of the
 // worked example; and only when one keystroke is shown to update all nine
 // results (and the bare field) runs the keystroke benchmarks.
 #include <QApplication>
@@ -10,11 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "qt/Resources.h"
+#include "ProgramWindowProbe.h"
 #include "TypingTargets.h"
 #include "Unit_Tarvanel.h"
 #include "qt/Application.h"
 #include "qt/GuardedQApplication.h"
+#include "qt/Resources.h"
 
 TypingTarget OurField;
 TypingTarget BareField;
@@ -26,7 +28,7 @@ bool Expect(bool holds, const char* what) {
     return holds;
 }
 
-QString FieldText(const TypingTarget& target) { return target.field->property("text").toString(); }
+QString FieldText(const TypingTarget& target) { return target.field->text(); }
 
 bool AllResultsFilled() {
     const FieldRecord shown = Form_Tarvanel->Shown();
@@ -45,10 +47,12 @@ bool ResultsFor(const char* zukauf, const char* zukaufWert) {
 
 bool KeystrokesDoTheirWork() {
     bool ok = Expect(ResultsFor("5", "40"), "the worked example's fields were not typed as expected");
+    Focus(OurField);
     QTest::keyClick(OurField.field, Qt::Key_0);
     ok &= Expect(ResultsFor("50", "400"), "a digit did not recalculate all nine results");
     QTest::keyClick(OurField.field, Qt::Key_Backspace);
     ok &= Expect(ResultsFor("5", "40"), "Backspace did not recalculate all nine results");
+    Focus(BareField);
     QTest::keyClick(BareField.field, Qt::Key_0);
     ok &= Expect(FieldText(BareField) == QLatin1String("50"), "the bare field did not take the digit");
     QTest::keyClick(BareField.field, Qt::Key_Backspace);
@@ -66,22 +70,21 @@ int main(int argc, char** argv) {
     int qtArgc = 3;
     GuardedQApplication qt(qtArgc, qtArgv);
 
-    // The program's own start-up, up to the event loop.
     LoadProgramResources();
     TApplication application(qt);
-    // An error box would wait for a click that never comes.
-    application.SetErrorDisplay([](const QString&, const QString& message) {
-        std::cerr << "keystroke_benchmarks: unexpected error: " << message.toStdString() << '\n';
-        std::abort();
-    });
-    Application->Initialize();
-    Application->Title = QStringLiteral("Dizidozivuzude");
-    Application->CreateForm(Form_Tarvanel);
-    Form_Tarvanel->show();
-    Form_Tarvanel->activateWindow();
+    OpenMainWindow(application, "keystroke_benchmarks");
+    TEdit* ours = Form_Tarvanel->Edit_Zukauf;
 
-    QLineEdit bare;
-    bare.show();
+    // The same pixels to fill and the same text to shape as in our field,
+    // and the same parent beneath, which a line edit does not cover.
+    QWidget bareWindow;
+    bareWindow.setFixedSize(Form_Tarvanel->size());
+    bareWindow.setPalette(Form_Tarvanel->palette());
+    bareWindow.setFont(Form_Tarvanel->font());
+    QLineEdit bare(&bareWindow);
+    bare.setGeometry(ours->geometry());
+    bare.setFont(ours->font());
+    bareWindow.show();
     QApplication::processEvents();
 
     QTest::keyClicks(Form_Tarvanel->Edit_BestandStueck, QStringLiteral("100"));
@@ -90,8 +93,8 @@ int main(int argc, char** argv) {
     QTest::keyClicks(Form_Tarvanel->Edit_Zukauf, QStringLiteral("5"));
     QTest::keyClicks(&bare, QStringLiteral("5"));
     QApplication::processEvents();
-    OurField = {Form_Tarvanel->Edit_Zukauf, Form_Tarvanel};
-    BareField = {&bare, &bare};
+    OurField = {ours, Form_Tarvanel};
+    BareField = {&bare, &bareWindow};
     if (!KeystrokesDoTheirWork()) {
         std::cerr << "keystroke_benchmarks: the keystrokes do not do their work; nothing measured\n";
         return 1;

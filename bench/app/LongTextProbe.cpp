@@ -19,6 +19,7 @@
 #include <iostream>
 #include <vector>
 
+#include "ProgramWindowProbe.h"
 #include "Unit_Tarvanel.h"
 #include "qt/Application.h"
 #include "qt/GuardedQApplication.h"
@@ -77,15 +78,7 @@ int main(int argc, char** argv) {
 
     LoadProgramResources();
     TApplication application(qt);
-    application.SetErrorDisplay([](const QString&, const QString& message) {
-        std::cerr << "long_text_probe: unexpected error: " << message.toStdString() << '\n';
-        std::abort();
-    });
-    Application->Initialize();
-    Application->Title = QStringLiteral("Dizidozivuzude");
-    Application->CreateForm(Form_Tarvanel);
-    Form_Tarvanel->show();
-    Form_Tarvanel->activateWindow();
+    OpenMainWindow(application, "long_text_probe");
     QLineEdit bare;
     bare.resize(Form_Tarvanel->Edit_Zukauf->size());
     bare.show();

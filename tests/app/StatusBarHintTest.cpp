@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Panel 0 of the status bar follows the pointer: the hint of the input or
-// result field under it, empty anywhere else. The same fields, and only
-// they, have a hint, each its own, and show it as a tooltip.
+// result field under it, empty anywhere else. Pointing at each field's place
+// in the window's layout shows the hint the layout gives that field, in the
+// panel and as a tooltip; no other control shows one.
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -12,12 +13,16 @@
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
+#include "WindowLayout.h"
 #include "qt/Hints.h"
 
 namespace {
-const QString kVersion = QStringLiteral(" V 1.5");
-const QString kStueckHint = QStringLiteral("Anzahl des Aktienbestandes");
 const QPoint kCentre(-1, -1);
+
+QString Hint(const char* field) { return TheWindowLayout().Field(QString::fromLatin1(field)).hint; }
+QString Version() { return TheWindowLayout().statusPanels.last().textAtStart; }
+// The first field's, which the pointer comes from in most cases below.
+QString StueckHint() { return TheWindowLayout().inputFields.first().hint; }
 }  // namespace
 
 class StatusBarHintTest : public QObject {
@@ -30,9 +35,11 @@ private slots:
     void panelShowsTheHintUnderThePointer_data();
     void panelShowsTheHintUnderThePointer();
     void panelFollowsThePointerWhenTheLoopFallsIdle();
+    void panelFollowsThePointerAgainAfterTyping();
     void movingWithinAFieldRaisesNoNewHint();
     void keyboardLeavesThePanelAlone();
-    void eachFieldShowsItsOwnHint();
+    void eachFieldShowsItsHint();
+    void noOtherControlShowsAHint();
     void longAndShortPartsOfAHint();
 
 private:
@@ -40,6 +47,9 @@ private:
     // Puts the pointer there and lets the application work out the hint, as
     // it does when its loop falls idle.
     void PointAt(QWidget* widget, QPoint local = kCentre);
+    // Puts the pointer there and lets the event loop fall idle, without
+    // asking for the hint.
+    static void MovePointerAndFallIdle(QWidget* widget, QPoint local = kCentre);
     QString Panel0() const { return window_->form().StatusBar1->panelText(0); }
     QString ShownTooltip() const { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
     void AskForTooltip(QWidget* widget);
@@ -71,10 +81,9 @@ void StatusBarHintTest::panelShowsTheHintUnderThePointer_data() {
     QTest::addColumn<QPoint>("at");  // relative to the widget; kCentre for its centre
     QTest::addColumn<QString>("panel");
 
-    QTest::newRow("input field") << "Edit_aktKurs" << kCentre << "aktueller Kaufkurs";
-    QTest::newRow("empty result field") << "Label_NeuDurchschnittkurs" << kCentre
-                                        << "durchschittlicher Aktienkurs nach Zukauf";
-    QTest::newRow("result field, left edge") << "Label_ZukaufWert" << QPoint(0, 6) << "Zukaufwert der Aktien";
+    QTest::newRow("input field") << "Edit_aktKurs" << kCentre << Hint("Edit_aktKurs");
+    QTest::newRow("empty result field") << "Label_NeuDurchschnittkurs" << kCentre << Hint("Label_NeuDurchschnittkurs");
+    QTest::newRow("result field, left edge") << "Label_ZukaufWert" << QPoint(0, 6) << Hint("Label_ZukaufWert");
     QTest::newRow("column caption") << "Label4" << kCentre << "";
     QTest::newRow("unit sign stk") << "Label3" << kCentre << "";
     QTest::newRow("unit sign with tooltips on") << "Label8" << kCentre << "";
@@ -98,25 +107,46 @@ void StatusBarHintTest::panelShowsTheHintUnderThePointer() {
     QCOMPARE(Panel0(), QString());
 
     PointAt(stueck);
-    QCOMPARE(Panel0(), kStueckHint);
+    QCOMPARE(Panel0(), StueckHint());
     PointAt(target, at);
     QCOMPARE(Panel0(), panel);
     PointAt(stueck);
-    QCOMPARE(Panel0(), kStueckHint);
-    QCOMPARE(window_->form().StatusBar1->panelText(1), kVersion);
+    QCOMPARE(Panel0(), StueckHint());
+    QCOMPARE(window_->form().StatusBar1->panelText(1), Version());
 }
 
 // Without the test asking: the application works the hint out by itself
 // whenever its event loop has nothing left to do.
-void StatusBarHintTest::panelFollowsThePointerWhenTheLoopFallsIdle() {
-    QWidget* field = window_->form().Edit_Zukauf;
-    QCursor::setPos(field->mapToGlobal(field->rect().center()));
-
+void StatusBarHintTest::MovePointerAndFallIdle(QWidget* widget, QPoint local) {
+    if (local == kCentre) local = widget->rect().center();
+    QCursor::setPos(widget->mapToGlobal(local));
     QEventLoop loop;
     QTimer::singleShot(100, &loop, &QEventLoop::quit);
     loop.exec();  // waits for the timer, so the loop falls idle on the way
+}
 
-    QCOMPARE(Panel0(), QStringLiteral("Anzahl der neu zu kaufenden Aktien"));
+void StatusBarHintTest::panelFollowsThePointerWhenTheLoopFallsIdle() {
+    MovePointerAndFallIdle(window_->form().Edit_Zukauf);
+
+    QCOMPARE(Panel0(), Hint("Edit_Zukauf"));
+}
+
+// While the user only types, the idle loop does not ask again where the
+// pointer is; the first move after the typing still reaches the panel.
+void StatusBarHintTest::panelFollowsThePointerAgainAfterTyping() {
+    MovePointerAndFallIdle(window_->form().Label_aktWert);
+    QCOMPARE(Panel0(), QStringLiteral("aktueller Stand des Bestandes"));
+
+    window_->Type(QStringLiteral("12"));
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCOMPARE(Panel0(), QStringLiteral("aktueller Stand des Bestandes"));
+
+    MovePointerAndFallIdle(window_->form().Edit_aktKurs);
+    QCOMPARE(Panel0(), QStringLiteral("aktueller Kaufkurs"));
+    MovePointerAndFallIdle(&window_->form(), QPoint(40, 130));  // the background
+    QCOMPARE(Panel0(), QString());
 }
 
 void StatusBarHintTest::movingWithinAFieldRaisesNoNewHint() {
@@ -134,13 +164,13 @@ void StatusBarHintTest::movingWithinAFieldRaisesNoNewHint() {
     PointAt(field, QPoint(50, 10));
 
     QCOMPARE(raised, 1);
-    QCOMPARE(Panel0(), QStringLiteral("aktueller Gewinn/Verlust in Euro"));
+    QCOMPARE(Panel0(), Hint("Label_aktWertKurs"));
 }
 
 // The panel names the field under the pointer, not the one with the focus.
 void StatusBarHintTest::keyboardLeavesThePanelAlone() {
     PointAt(window_->form().Label_aktWert);
-    const QString hint = QStringLiteral("aktueller Stand des Bestandes");
+    const QString hint = Hint("Label_aktWert");
     QCOMPARE(Panel0(), hint);
 
     window_->Type(QStringLiteral("12"));
@@ -152,7 +182,7 @@ void StatusBarHintTest::keyboardLeavesThePanelAlone() {
 
     QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit_aktKurs"));
     QCOMPARE(Panel0(), hint);
-    QCOMPARE(window_->form().StatusBar1->panelText(1), kVersion);
+    QCOMPARE(window_->form().StatusBar1->panelText(1), Version());
 }
 
 void StatusBarHintTest::AskForTooltip(QWidget* widget) {
@@ -161,47 +191,60 @@ void StatusBarHintTest::AskForTooltip(QWidget* widget) {
     QApplication::sendEvent(widget, &event);
 }
 
-// Every input and result field has a hint of its own, which the panel and
-// the tooltip show for it; no other control has one. Each tooltip is asked
-// for straight after that of Edit_BestandStueck, as when the pointer moves
-// on from it.
-void StatusBarHintTest::eachFieldShowsItsOwnHint() {
-    QWidget& form = window_->form();
-    QList<QWidget*> fields;
-    for (TEdit* edit : window_->Edits()) fields << edit;
-    for (TLabel* label : window_->Results()) fields << label;
-    QWidget* stueck = window_->form().Edit_BestandStueck;
-    // The pointer away from the window, so that no tooltip of Qt's own
-    // timing comes in between.
-    QCursor::setPos(form.mapToGlobal(QPoint(-60, -60)));
-
-    QStringList hints;
-    QList<QWidget*> controls = form.findChildren<QWidget*>();
-    controls << &form;
-    for (QWidget* control : controls) {
-        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))) continue;
-        const QString hint = control->property(kHintProperty).toString();
-        const bool isField = fields.contains(control);
-        QVERIFY2(hint.isEmpty() != isField, qPrintable(NameOf(control)));
-        if (isField) hints << hint;
-
+// The pointer on each field's place in the layout, found through the window
+// as the pointer finds it: the panel shows the hint the layout gives that
+// field, and so does its tooltip. Each tooltip is asked for straight after
+// that of Edit_BestandStueck, as when the pointer moves on from it.
+void StatusBarHintTest::eachFieldShowsItsHint() {
+    TForm_Tarvanel& form = window_->form();
+    QWidget* stueck = form.Edit_BestandStueck;
+    for (const LaidOutControl& field : TheWindowLayout().Fields()) {
+        // The last tooltip out of the way, so that the pointer meets the window.
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint centre = field.place.center();
+        QWidget* under = form.childAt(centre);
+        QVERIFY2(under != nullptr, qPrintable(field.name));
+        PointAt(under, under->mapFrom(&form, centre));
+        QVERIFY2(Panel0() == field.hint, qPrintable(field.name + QStringLiteral(": ") + Panel0()));
+
         AskForTooltip(stueck);
-        QCOMPARE(ShownTooltip(), kStueckHint);
-        AskForTooltip(control);
+        QCOMPARE(ShownTooltip(), StueckHint());
+        AskForTooltip(under);
         // Qt hides a tooltip after a short fade, well before the 2500 ms
         // after which a tooltip hides by itself.
-        QTRY_VERIFY2_WITH_TIMEOUT(ShownTooltip() == ShortHintPart(hint), qPrintable(NameOf(control)), 1000);
+        QTRY_VERIFY2_WITH_TIMEOUT(ShownTooltip() == field.hint, qPrintable(field.name), 1000);
     }
-    QCOMPARE(hints.size(), fields.size());
-    hints.removeDuplicates();
-    QCOMPARE(hints.size(), fields.size());
+}
 
-    for (QWidget* field : fields) {
-        PointAt(field);
-        QCOMPARE(Panel0(), LongHintPart(field->property(kHintProperty).toString()));
+// Every named control that is not one of the layout's fields, the window
+// itself among them: no tooltip, even straight after a field's, and where
+// the pointer can rest on it, an empty panel.
+void StatusBarHintTest::noOtherControlShowsAHint() {
+    TForm_Tarvanel& form = window_->form();
+    QStringList fields;
+    for (const LaidOutControl& field : TheWindowLayout().Fields()) fields << field.name;
+    QList<QWidget*> controls = form.findChildren<QWidget*>();
+    controls << &form;
+    int others = 0;
+    for (QWidget* control : controls) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || fields.contains(name)) continue;
+        ++others;
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        if (control != &form && control->isVisible()) {
+            PointAt(form.Edit_BestandStueck);
+            PointAt(control);
+            QVERIFY2(Panel0().isEmpty(), qPrintable(name + QStringLiteral(": ") + Panel0()));
+        }
+
+        AskForTooltip(form.Edit_BestandStueck);
+        QCOMPARE(ShownTooltip(), StueckHint());
+        AskForTooltip(control);
+        QTRY_VERIFY2_WITH_TIMEOUT(!QToolTip::isVisible(), qPrintable(name), 1000);
     }
+    QVERIFY(others > 0);
 }
 
 // None of the window's hints has the form "short|long"; one given at run

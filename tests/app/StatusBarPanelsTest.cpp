@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The two panels of the status bar meet: panel 0 covers x 0-369, panel 1
-// 370 to the bar's right end, each framed as a lowered panel with no strip
-// of bare bar between them.
+// The status bar's panels as the window's layout gives them: each as wide as
+// its width, one after the other from the bar's left end, the last reaching
+// the bar's right end whatever its width; each framed as a lowered panel
+// with no strip of bare bar between them.
 #include <QImage>
 #include <QTest>
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
+#include "WindowLayout.h"
 
 class StatusBarPanelsTest : public QObject {
     Q_OBJECT
@@ -34,8 +36,15 @@ void StatusBarPanelsTest::panelsSpanTheBar_data() {
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("right");  // the last column, inclusive
 
-    QTest::newRow("panel 0") << 0 << 0 << 369;
-    QTest::newRow("panel 1") << 1 << 370 << 414;
+    const WindowLayout& layout = TheWindowLayout();
+    const int barWidth = layout.statusBar.place.width();
+    int left = 0;
+    for (int panel = 0; panel < layout.statusPanels.size(); ++panel) {
+        const bool last = panel == layout.statusPanels.size() - 1;
+        const int right = last ? barWidth - 1 : left + layout.statusPanels[panel].width - 1;
+        QTest::addRow("panel %d", panel) << panel << left << right;
+        left = right + 1;
+    }
 }
 
 // A lowered panel's left edge is its shadow, its right edge its highlight;
@@ -45,7 +54,7 @@ void StatusBarPanelsTest::panelsSpanTheBar() {
     QFETCH(int, left);
     QFETCH(int, right);
     TStatusBar* bar = window_->form().StatusBar1;
-    QCOMPARE(bar->width(), 415);
+    QCOMPARE(bar->width(), TheWindowLayout().clientSize.width());
 
     const QRect rect = bar->panelRect(panel);
     QCOMPARE(rect.left(), left);

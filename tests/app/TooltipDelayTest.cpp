@@ -14,10 +14,10 @@
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
+#include "WindowLayout.h"
 #include "qt/Hints.h"
 
 namespace {
-const QString kZukaufHint = QStringLiteral("Anzahl der neu zu kaufenden Aktien");
 // How long Qt keeps counting a shown tooltip as recent, and then some.
 constexpr int kTooltipForgottenMs = kTooltipHideMs + 300;
 }  // namespace
@@ -87,7 +87,7 @@ void TooltipDelayTest::tooltipAfterRestingElsewhere() {
     QElapsedTimer sinceArrival;
     sinceArrival.start();
     MoveTo(form.Edit_Zukauf, QPoint(25, 10));
-    QTRY_COMPARE_WITH_TIMEOUT(ShownTooltip(), kZukaufHint, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(ShownTooltip(), TheWindowLayout().Field(QStringLiteral("Edit_Zukauf")).hint, 3000);
     const qint64 delay = sinceArrival.elapsed();
     if (atOnce) {
         QVERIFY2(delay < 300, qPrintable(QStringLiteral("came after %1 ms").arg(delay)));

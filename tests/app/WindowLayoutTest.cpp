@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The window as its form description builds it, checked by what a user sees
-// rather than by copying the description: its components and their kinds,
-// every caption whole in its control under the installed stand-in fonts, no
-// two controls on top of each other, a fixed frame in the middle of the
-// desktop, the tab order, and what the window shows when it first appears.
+// The live window compared with the window's layout (WindowLayout.h): every
+// control where the layout puts it, with its caption and design colour, the
+// grid's lines, the tab order and the client size; then what holds whatever
+// the numbers: every caption whole in its control under the installed
+// stand-in fonts, no two controls on top of each other, a fixed frame in the
+// middle of the desktop, and what the window shows when it first appears.
 #include <QApplication>
 #include <QFontInfo>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <tuple>
 
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
-#include "qt/Colours.h"
+#include "WindowLayout.h"
 
 namespace {
-
-const QColor clBlue(0, 0, 255);
-const QColor clBlack(0, 0, 0);
-const QColor clSkyBlue(166, 202, 240);
 
 // The window's named components, as the form description names them.
 QList<QWidget*> Components(const QWidget& form) {
@@ -43,6 +42,22 @@ QStringList Names(const QList<QWidget*>& widgets) {
     return names;
 }
 
+QStringList Names(const QList<LaidOutControl>& controls) {
+    QStringList names;
+    for (const LaidOutControl& control : controls) names << control.name;
+    names.sort();
+    return names;
+}
+
+// Rectangles in reading order, so that two lists of them compare as sets.
+QList<QRect> Sorted(QList<QRect> rects) {
+    std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) {
+        return std::make_tuple(a.top(), a.left(), a.width(), a.height()) <
+               std::make_tuple(b.top(), b.left(), b.width(), b.height());
+    });
+    return rects;
+}
+
 }  // namespace
 
 class WindowLayoutTest : public QObject {
@@ -53,6 +68,9 @@ private slots:
     void cleanup();
 
     void componentsAndTheirKinds();
+    void everyControlWhereTheLayoutPutsIt_data();
+    void everyControlWhereTheLayoutPutsIt();
+    void gridLinesWhereTheLayoutRulesThem();
     void everyCaptionFitsItsControl();
     void noControlCoversAnother();
     void designColours_data();
@@ -72,11 +90,13 @@ void WindowLayoutTest::init() {
 
 void WindowLayoutTest::cleanup() { window_.reset(); }
 
-// Input fields are `Edit_` and result fields `Label_`, and the fixture's
-// lists (through which the other tests reach the fields) hold exactly them.
+// Input fields are `Edit_` and result fields `Label_`, they are the fields
+// the layout names, and the fixture's lists (through which the other tests
+// reach the fields) hold exactly them, the input fields in tab order.
 void WindowLayoutTest::componentsAndTheirKinds() {
+    const WindowLayout& layout = TheWindowLayout();
     const QList<QWidget*> components = Components(window_->form());
-    QCOMPARE(components.size(), 47);
+    QCOMPARE(components.size(), layout.components);
 
     QList<QWidget*> edits;
     QList<QWidget*> results;
@@ -94,14 +114,66 @@ void WindowLayoutTest::componentsAndTheirKinds() {
             results << widget;
         }
     }
-    QList<QWidget*> fixtureEdits;
-    for (TEdit* edit : window_->Edits()) fixtureEdits << edit;
+    QCOMPARE(Names(edits), Names(layout.inputFields));
+    QCOMPARE(Names(results), Names(layout.resultFields));
+
+    QStringList fixtureEdits;
+    for (const TEdit* edit : window_->Edits()) fixtureEdits << edit->objectName();
+    QStringList inTabOrder;
+    for (const LaidOutControl& field : layout.inputFields) inTabOrder << field.name;
+    QCOMPARE(fixtureEdits, inTabOrder);
     QList<QWidget*> fixtureResults;
     for (TLabel* label : window_->Results()) fixtureResults << label;
-    QCOMPARE(Names(edits), Names(fixtureEdits));
-    QCOMPARE(Names(results), Names(fixtureResults));
-    QCOMPARE(edits.size(), 4);
-    QCOMPARE(results.size(), 9);
+    QCOMPARE(Names(fixtureResults), Names(layout.resultFields));
+}
+
+void WindowLayoutTest::everyControlWhereTheLayoutPutsIt_data() {
+    const WindowLayout& layout = TheWindowLayout();
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("sizedToCaption");  // then the width is left to the font
+    QTest::addColumn<QString>("caption");      // empty: none to check
+
+    const QString window = QStringLiteral("Form_Tarvanel");
+    QList<LaidOutControl> controls{layout.header, layout.statusBar};
+    controls << layout.columnCaptions << layout.inputFields << layout.resultFields << layout.unitSigns;
+    for (const LaidOutControl& control : controls) {
+        QTest::newRow(qPrintable(control.name))
+            << window << control.place << control.sizedToCaption << control.caption;
+    }
+    QTest::newRow(qPrintable(layout.icon.name)) << layout.header.name << layout.icon.place << false << QString();
+}
+
+// Measured on the shown window, in its parent's client area. A caption that
+// sizes itself may be a little wider or narrower in the installed stand-in
+// font than in the designer's; everyCaptionFitsItsControl sees that it fits.
+void WindowLayoutTest::everyControlWhereTheLayoutPutsIt() {
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QFETCH(bool, sizedToCaption);
+    QFETCH(QString, caption);
+    const QWidget* widget = window_->form().findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(widget != nullptr);
+
+    QVERIFY(widget->isVisible());
+    QCOMPARE(NameOf(widget->parentWidget()), parent);
+    if (sizedToCaption) {
+        QCOMPARE(widget->pos(), place.topLeft());
+        QCOMPARE(widget->height(), place.height());
+    } else {
+        QCOMPARE(widget->geometry(), place);
+    }
+    if (!caption.isEmpty()) QCOMPARE(CaptionOf(widget), caption);
+}
+
+// The grid's lines are the window's bevels, and the bevels are nothing else.
+void WindowLayoutTest::gridLinesWhereTheLayoutRulesThem() {
+    QList<QRect> bevels;
+    for (const TBevel* bevel : window_->form().findChildren<TBevel*>()) {
+        QVERIFY(bevel->isVisible());
+        bevels << bevel->geometry();
+    }
+    QCOMPARE(Sorted(bevels), Sorted(TheWindowLayout().gridLines));
 }
 
 // The description's sizes are those of the designer's fonts; under the
@@ -144,16 +216,10 @@ void WindowLayoutTest::noControlCoversAnother() {
 void WindowLayoutTest::designColours_data() {
     QTest::addColumn<QColor>("fontColour");  // invalid: the window's text colour
 
-    QTest::newRow("Label_AnzahlNachZukauf") << QColor();
-    QTest::newRow("Label_aktWertUnterschied") << QColorOf(clGreen);
-    QTest::newRow("Label_BestNcachZukaufProzent") << QColorOf(clGreen);
-    QTest::newRow("Label_aktWertKurs") << QColorOf(clGreen);
-    QTest::newRow("Label_NeuDurchschnittkurs") << clBlack;
-    QTest::newRow("Label_BestandAkteinwert") << clBlue;
-    QTest::newRow("Label_aktWert") << clBlue;
-    QTest::newRow("Label_ZukaufWert") << clBlue;
-    QTest::newRow("Label_WertnachZukauf") << clBlue;
-    QTest::newRow("Panel1") << QColor(Qt::white);
+    const WindowLayout& layout = TheWindowLayout();
+    for (const LaidOutControl& control : layout.resultFields + QList<LaidOutControl>{layout.header}) {
+        QTest::newRow(qPrintable(control.name)) << control.fontColour;
+    }
 }
 
 // The colours a shown window starts with, before any recalculation.
@@ -166,7 +232,7 @@ void WindowLayoutTest::designColours() {
         fontColour.isValid() ? fontColour : window_->form().palette().color(QPalette::WindowText);
     QCOMPARE(widget->palette().color(QPalette::WindowText), expected);
     if (const auto* panel = qobject_cast<const TPanel*>(widget)) {
-        QCOMPARE(panel->color(), clSkyBlue);
+        QCOMPARE(panel->color(), TheWindowLayout().headerColour);
         QVERIFY(panel->autoFillBackground());
     }
 }
@@ -174,6 +240,7 @@ void WindowLayoutTest::designColours() {
 void WindowLayoutTest::fixedFrameWithEqualMarginsOnTheDesktop() {
     const TForm_Tarvanel& form = window_->form();
 
+    QCOMPARE(form.size(), TheWindowLayout().clientSize);
     QCOMPARE(form.minimumSize(), form.size());
     QCOMPARE(form.maximumSize(), form.size());
     const Qt::WindowFlags flags = form.windowFlags();
@@ -182,7 +249,7 @@ void WindowLayoutTest::fixedFrameWithEqualMarginsOnTheDesktop() {
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
 
-    const QString prefix = QStringLiteral("Tarvanel    Freeware     ");
+    const QString prefix = TheWindowLayout().captionPrefix;
     QVERIFY2(form.windowTitle().startsWith(prefix), qPrintable(form.windowTitle()));
     QVERIFY2(form.windowTitle().size() > prefix.size(), "the maker's web address ends the caption");
 
@@ -210,21 +277,22 @@ void WindowLayoutTest::tabOrderIsTheFourFields() {
         widget = widget->nextInFocusChain();
     } while (widget != form.Edit_BestandStueck && chain.size() < 50);
 
-    QCOMPARE(chain, (QStringList{"Edit_BestandStueck", "Edit_BestandKaufkurs", "Edit_aktKurs", "Edit_Zukauf"}));
+    QStringList inTabOrder;
+    for (const LaidOutControl& field : TheWindowLayout().inputFields) inTabOrder << field.name;
+    QCOMPARE(chain, inTabOrder);
 }
 
+// The panels' places are StatusBarPanelsTest's.
 void WindowLayoutTest::firstAppearance() {
     TForm_Tarvanel& form = window_->form();
+    const WindowLayout& layout = TheWindowLayout();
 
-    QCOMPARE(window_->ResultCaptions(), QStringList(9, QString()));
+    QCOMPARE(window_->ResultCaptions(), QStringList(layout.resultFields.size(), QString()));
     for (const TEdit* edit : window_->Edits()) QCOMPARE(edit->text(), QString());
-    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit_BestandStueck"));
-    QCOMPARE(form.StatusBar1->panelText(0), QString());
-    QCOMPARE(form.StatusBar1->panelText(1), QStringLiteral(" V 1.5"));
-    QCOMPARE(form.StatusBar1->panelRect(0).left(), 0);
-    QCOMPARE(form.StatusBar1->panelRect(0).width(), 370);
-    QVERIFY(form.StatusBar1->panelRect(1).left() > form.StatusBar1->panelRect(0).right());
-    QCOMPARE(form.StatusBar1->panelRect(1).right(), form.StatusBar1->width() - 1);
+    QCOMPARE(NameOf(QApplication::focusWidget()), layout.inputFields.first().name);
+    for (int i = 0; i < layout.statusPanels.size(); ++i) {
+        QCOMPARE(form.StatusBar1->panelText(i), layout.statusPanels[i].textAtStart);
+    }
     QVERIFY(window_->errors.isEmpty());
 
     // The header shows the program icon, as the caption bar does.

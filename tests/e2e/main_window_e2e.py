@@ -8,8 +8,12 @@ Starts Xvfb (1024x768x24, 96 dpi) on a free display, Openbox on it so that
 closing the window goes the way a user closes it, and the program with a
 German locale. Then, as a user would:
 
-  * the window comes up with its caption, a client area of 415 x 198 that
-    the window manager may not resize, and empty result fields;
+  * the window comes up with its caption, the client size of its layout
+    (tests/window_layout.json) that the window manager may not resize, and
+    empty result fields; on the screen, the header, the grid's lines, the
+    input fields and the status panels are where the layout puts them;
+  * the pointer on each input and result field puts a hint into the status
+    bar, a different one for each; on a unit sign the status bar empties;
   * typing 100 shares bought at 10, current price 8 and 50 to buy paints the
     three gain/loss results red and the four euro values blue;
   * a second comma in the first field ("1,5,") brings up the error box
@@ -30,15 +34,18 @@ library only.
 import os
 import re
 import sys
+import time
 
 # The shared helpers, imported without leaving compiled files in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_expectations import (CLIENT_SIZE, all_results_empty, check_caption,  # noqa: E402
-                                 close_through_window_manager, dismiss_error_box, find_main_window, provoke_error_box,
-                                 recover_with_backspace, type_worked_example, wait_for_pixels)
-from x_session import (TOOLS, Failure, Session, activate, check, end_on_signals, skip_unless_installed,  # noqa: E402
-                       window_name, window_size)
+from window_expectations import (CLIENT_SIZE, FIELDS, UNIT_SIGN_WITHOUT_HINT, all_results_empty,  # noqa: E402
+                                 centre, check_caption, check_layout, close_through_window_manager,
+                                 dismiss_error_box, find_main_window, is_ink, provoke_error_box,
+                                 recover_with_backspace, status_panels, type_worked_example, wait_for_pixels,
+                                 LAYOUT)
+from x_session import (TOOLS, Failure, Screenshot, Session, activate, check, end_on_signals,  # noqa: E402
+                       move_pointer, skip_unless_installed, wait_for, window_name, window_size)
 
 # Motif hints: function and decoration bits that would offer a minimise or
 # maximise button.
@@ -94,6 +101,48 @@ def check_no_minimise_or_maximise_requested(hints):
           f"_MOTIF_WM_HINTS restrict neither functions nor decorations: {motif.group(1)}")
 
 
+def hint_panel_ink(session, window):
+    """The ink inside status panel 0, as one comparable value; None where it has none."""
+    left, right = status_panels()[0]
+    _, top, _, height = LAYOUT["status bar"]["place"]
+    shot = Screenshot(session, window)
+    ink = tuple((x, y) for y in range(top + 3, top + height - 2) for x in range(left + 2, right - 1)
+                if is_ink(shot.at(x, y)))
+    return ink or None
+
+
+def point_at(session, window, place):
+    """From off the window onto the place; the panel's ink once it shows.
+    A tooltip shows 0.5 s after the pointer comes to rest and may lie over the
+    status bar, so only a look within 0.4 s counts."""
+    for _ in range(3):
+        session.run(["xdotool", "mousemove", "0", "0"])
+        wait_for("the status bar to empty with the pointer off the window",
+                 lambda: hint_panel_ink(session, window) is None, timeout=5)
+        moved = time.monotonic()
+        move_pointer(session, window, *centre(place))
+        while time.monotonic() - moved < 0.4:
+            ink = hint_panel_ink(session, window)
+            if ink:
+                return ink
+    return None
+
+
+def check_hints_follow_the_pointer(session, window):
+    # The words are the widget tests' to read; here the real pointer on a real
+    # X server drives the panel, and different hints look different.
+    shown = {}
+    for name, (place, _) in FIELDS.items():
+        shown[name] = point_at(session, window, place)
+        check(shown[name], f"the status bar shows no hint with the pointer on {name}")
+    alike = len(shown) - len(set(shown.values()))
+    check(not alike, f"{alike} fields show the same hint as another one")
+    sign, place = UNIT_SIGN_WITHOUT_HINT
+    move_pointer(session, window, *centre(place))
+    wait_for(f"the status bar to empty over {sign}", lambda: hint_panel_ink(session, window) is None, timeout=5)
+    session.run(["xdotool", "mousemove", "0", "0"])
+
+
 def main(argv):
     if len(argv) != 2:
         print(f"usage: {argv[0]} PATH/TO/dizidozivuzude", file=sys.stderr)
@@ -119,6 +168,9 @@ def main(argv):
         window = check_main_window(session)
         activate(session, window)
         wait_for_pixels(session, window, "when shown", all_results_empty())
+        check_layout(session, window)
+        step = "pointing at the fields"
+        check_hints_follow_the_pointer(session, window)
         step = "typing the worked example"
         type_worked_example(session, window)
         step = "provoking the error box"
@@ -135,7 +187,7 @@ def main(argv):
         return 1
     finally:
         session.close()
-    print("PASS: window, worked example, error box and close")
+    print("PASS: window, layout, hints, worked example, error box and close")
     return 0
 
 

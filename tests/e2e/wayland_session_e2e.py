@@ -32,16 +32,16 @@ import time
 # The shared helpers, imported without leaving compiled files in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_expectations import (CAPTION_PREFIX, CLIENT_SIZE, all_results_empty, ink_problems,  # noqa: E402
-                                 worked_example_colours)
+from window_expectations import (CAPTION_PREFIX, CLIENT_SIZE, LAYOUT, all_results_empty,  # noqa: E402
+                                 ink_problems, worked_example_colours)
 from x_session import (Failure, Screenshot, Session, check, end_on_signals, skip_unless_installed,  # noqa: E402
                        wait_for)
 
 TOOLS = ["Xvfb", "weston", "xdotool", "import"]
-HEADER_BLUE = bytes((166, 202, 240))
+HEADER_BLUE = bytes(LAYOUT["colours"][LAYOUT["header"]["colour"]])
 CLIENT_WIDTH, CLIENT_HEIGHT = CLIENT_SIZE
 # The header panel's sky-blue inside its one-pixel frame.
-HEADER_INSIDE = (CLIENT_WIDTH - 2, 39 - 2)
+HEADER_INSIDE = (LAYOUT["header"]["place"][2] - 2, LAYOUT["header"]["place"][3] - 2)
 SOCKET = "wayland-dizi"
 # Weston's output inside Xvfb; the panel with its clock is on top.
 OUTPUT = (1000, 740)

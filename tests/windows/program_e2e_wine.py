@@ -5,14 +5,18 @@ server, driven as a person would with xdotool:
 
     program_e2e_wine.py PATH/TO/dizidozivuzude.exe PATH/TO/window_inspector.exe
 
-  * the window comes up with its caption, a client area of 415 x 198, a
-    fixed frame without minimise and maximise buttons, empty result fields
-    and the focus in the first field; the task-bar entry is the
+  * the window comes up with its caption, the client size of its layout
+    (tests/window_layout.json), a fixed frame without minimise and maximise
+    buttons, empty result fields and the focus in the first field; on the
+    screen, the header, the grid's lines, the input fields and the status
+    panels are where the layout puts them; the task-bar entry is the
     application's, titled "Dizidozivuzude", not the window's own;
   * Tab and Shift+Tab go round the four fields in tab order, Enter goes
     round them in the same cycle and changes no text;
-  * resting the pointer on an empty result field shows its hint in the
-    status bar and as a tooltip; on a unit sign the status bar empties;
+  * the pointer on each input and result field's place puts the hint the
+    layout gives that field into the status bar; resting on an empty result
+    field shows its hint as a tooltip too; on a unit sign the status bar
+    empties;
   * the worked example, 100 (Tab) 10 (Enter) 8 (Tab) 50, paints the three
     gain/loss results red and the four euro values blue;
   * a screen reader is told that each field is editable text, named by its
@@ -34,9 +38,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from wine_session import WineSession, child_at, skip_if_unable  # noqa: E402
-from window_expectations import (APPLICATION_TITLE, CLIENT_SIZE, EMPTY_RESULT_WITH_HINT, ERROR_BOX_CAPTION,  # noqa: E402
-                                 INPUT_FIELDS, NOT_A_NUMBER_MESSAGE, UNIT_SIGN_WITHOUT_HINT, CAPTION_PREFIX,
-                                 all_results_empty, check_caption, close_through_window_manager,
+from window_expectations import (APPLICATION_TITLE, CAPTION_PREFIX, CLIENT_SIZE, EMPTY_RESULT_WITH_HINT,  # noqa: E402
+                                 ERROR_BOX_CAPTION, FIELDS, INPUT_FIELDS, NOT_A_NUMBER_MESSAGE, UNIT_SIGN_WITHOUT_HINT,
+                                 all_results_empty, centre, check_caption, check_layout, close_through_window_manager,
                                  dismiss_error_box, find_main_window, provoke_error_box, recover_with_backspace,
                                  type_worked_example, wait_for_pixels)
 from x_session import (Failure, activate, check, end_on_signals, move_pointer, press, wait_for,  # noqa: E402
@@ -146,12 +150,22 @@ def check_keyboard_focus_order(session, program):
 
 
 def check_hints(session, window, program):
-    name, (left, top, width, height), hint = EMPTY_RESULT_WITH_HINT
+    # Each field from off the window, so that no tooltip lies over the next;
+    # as no two hints are alike, each one shown is that field's.
+    for name, (place, hint) in FIELDS.items():
+        session.run(["xdotool", "mousemove", "0", "0"])
+        move_pointer(session, window, *centre(place))
+        try:
+            wait_for(f"{name}'s hint {hint!r} in the status bar", lambda: program.hint_shown()[0] == hint, timeout=10)
+        except Failure as failure:
+            raise Failure(f"{failure}; it shows {program.hint_shown()[0]!r}")
+
+    name, place, hint = EMPTY_RESULT_WITH_HINT
     # A tooltip shows 0.5 s after the pointer comes to rest and hides 2.5 s
     # later; should a slow look miss it, the pointer leaves and comes back.
     for attempt in range(3):
         session.run(["xdotool", "mousemove", "0", "0"])
-        move_pointer(session, window, left + width // 2, top + height // 2)
+        move_pointer(session, window, *centre(place))
         try:
             wait_for(f"{name}'s hint in the status bar and as a tooltip",
                      lambda: program.hint_shown() == (hint, [hint]), timeout=6)
@@ -161,8 +175,8 @@ def check_hints(session, window, program):
                 status, tooltips = program.hint_shown()
                 raise Failure(f"{failure}: the status bar shows {status!r}, the tooltips {tooltips}")
 
-    sign, (left, top, width, height) = UNIT_SIGN_WITHOUT_HINT
-    move_pointer(session, window, left + width // 2, top + height // 2)
+    sign, place = UNIT_SIGN_WITHOUT_HINT
+    move_pointer(session, window, *centre(place))
     wait_for(f"the status bar to empty and the tooltip to hide over {sign}",
              lambda: program.hint_shown() == ("", []), timeout=10)
     # Back off the window, so that no tooltip hides a result.
@@ -208,9 +222,10 @@ def main(argv):
         window = check_window(session, program)
         activate(session, window)
         wait_for_pixels(session, window, "when shown", all_results_empty())
+        check_layout(session, window)
         step = "going round the fields with Tab, Shift+Tab and Enter"
         check_keyboard_focus_order(session, program)
-        step = "pointing at a result field and a unit sign"
+        step = "pointing at the fields and a unit sign"
         check_hints(session, window, program)
         step = "typing the worked example"
         type_worked_example(session, window)

@@ -27,8 +27,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from program_e2e_wine import Program  # noqa: E402
 from wine_session import WineSession, skip_if_unable, windows_path  # noqa: E402
-from window_expectations import (GAIN_LOSS_LABELS, INPUT_FIELDS, OTHER_RESULT_LABELS, VALUE_LABELS,  # noqa: E402
-                                 close_through_window_manager, find_main_window)
+from window_expectations import (CAPTIONS, GAIN_LOSS_LABELS, INPUT_FIELDS, OTHER_RESULT_LABELS,  # noqa: E402
+                                 VALUE_LABELS, close_through_window_manager, find_main_window)
 from x_session import Failure, Screenshot, activate, check, end_on_signals, press, type_text  # noqa: E402
 
 COLOURS_KEY = r"HKCU\Control Panel\Colors"
@@ -55,16 +55,11 @@ SCHEMES = {
 
 MINIMUM_CONTRAST = 4.5
 # Each text's place in the client area (left, top, width, height), inside
-# any frame around it, from the form description.
+# any frame around it: the captions and unit signs, the fields and results
+# where the window's layout puts them, the header's caption and the version.
 TEXTS = {
     "the header's caption": (45, 3, 300, 33),
-    "Label4": (20, 54, 51, 13), "Label2": (98, 54, 55, 13), "Label7": (178, 54, 56, 13),
-    "Label1": (260, 54, 45, 13), "Label12": (342, 46, 47, 13), "Label14": (330, 60, 73, 13),
-    "Label3": (66, 90, 14, 13), "Label6": (152, 90, 6, 13), "Label8": (230, 90, 6, 13),
-    "Label10": (304, 90, 14, 13), "Label17": (388, 90, 14, 13), "Label11": (230, 112, 8, 13),
-    "Label20": (392, 112, 8, 13), "Label15": (230, 128, 6, 13), "Label21": (330, 128, 8, 13),
-    "Label18": (392, 128, 6, 13), "Label5": (152, 156, 6, 13), "Label9": (230, 156, 6, 13),
-    "Label13": (310, 156, 6, 13), "Label19": (394, 156, 6, 13),
+    **{name: place for name, (place, _) in CAPTIONS.items()},
     "the status bar's version": (375, 183, 36, 12),
     **{name: (left + 3, top + 3, width - 6, height - 6) for name, (left, top, width, height), _ in INPUT_FIELDS},
     **GAIN_LOSS_LABELS, **VALUE_LABELS, **OTHER_RESULT_LABELS,
