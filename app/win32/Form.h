@@ -5,10 +5,11 @@
 // (LoadDesign), creates its components (Create), their tab order
 // (SetTabOrder) and finishes with Loaded. The tooltips come once the window
 // is on the screen (Settled): nobody can point at a control before, and the
-// window appears sooner without them. The window has a fixed frame with only the system menu and a close button, is
-// owned by its owner's window (so it has no task-bar entry of its own),
-// raises OnCreate once it is fully constructed and OnShow before it first
-// becomes visible, and is then placed in the middle of the desktop.
+// window appears sooner without them. The window has a fixed frame with
+// only the system menu and a close button, is owned by its owner's window
+// (so it has no task-bar entry of its own), raises OnCreate once it is
+// fully constructed and OnShow before it first becomes visible, and is
+// placed in the middle of the desktop as it first appears.
 //
 // Scaling: the design is laid out at 96 dots per inch. On a screen of
 // another resolution every position and size is scaled by the ratio of the
