@@ -73,6 +73,11 @@ print(f"{'program':<12}{'first paint ms':>26}{'mapped ms':>11}{'CPU ms':>9}")
 for name in samples:
     paint, mapped, cpu = figure(name, "painted_ms"), figure(name, "mapped_ms"), figure(name, "cpu_ms")
     print(f"{name:<12}{paint[0]:>8.1f} ({paint[1]:7.1f}-{paint[2]:7.1f}){mapped[0]:>11.1f}{cpu[0]:>9.1f}")
-ratio = figure("ours", "painted_ms")[0] / figure("bare-win32", "painted_ms")[0]
-print(f"\nfirst paint, ours / bare Win32 window: {ratio:.2f}")
+# The median, and the minimum, the run least disturbed by other load on
+# the machine.
+median_ratio = figure("ours", "painted_ms")[0] / figure("bare-win32", "painted_ms")[0]
+min_ratio = figure("ours", "painted_ms")[1] / figure("bare-win32", "painted_ms")[1]
+cpu_ratio = figure("ours", "cpu_ms")[0] / figure("bare-win32", "cpu_ms")[0]
+print(f"\nfirst paint, ours / bare Win32 window: {median_ratio:.2f} (median), {min_ratio:.2f} (minimum); "
+      f"CPU to first paint: {cpu_ratio:.2f} (median)")
 PY

@@ -137,9 +137,10 @@ def read(ui_path, layer):
     return Form(form_name, window, components, tab_order, bindings)
 
 
-# The members of TDesign (Design.h of the Win32 and the web layer) in their
-# order, with the value a component gets where the description does not set
-# it. Every member is written out, so the compiler sees each one initialised.
+# The members of TDesign (app/BasicDesign.h, for the Win32 and the web layer)
+# in their order, with the value a component gets where the description does
+# not set it. Every member is written out, so the compiler sees each one
+# initialised.
 DESIGN_DEFAULTS = [
     ("name", '""'), ("left", "0"), ("top", "0"), ("width", "0"), ("height", "0"),
     ("caption", "nullptr"), ("hint", "nullptr"), ("showHint", "-1"), ("autoSize", "false"),

@@ -13,7 +13,7 @@
 
 #include "Design.h"
 #include "Page.h"
-#include "Types.h"
+#include "HandlerTypes.h"
 
 class TForm;
 class TWinControl;

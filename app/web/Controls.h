@@ -12,5 +12,5 @@
 #include "Label.h"
 #include "Panel.h"
 #include "StatusBar.h"
-#include "Types.h"
+#include "HandlerTypes.h"
 #include "XPManifest.h"

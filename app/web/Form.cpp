@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Form.h"
 
-#include <algorithm>
-
-#include "Edit.h"
 #include "HintText.h"
 #include "TooltipTimings.h"
 
@@ -44,29 +41,20 @@ void TForm::Loaded() {
     }
 }
 
-void TForm::DoCreate() {
-    if (OnCreate) OnCreate(this);
-}
-
 void TForm::SetCaption(std::string_view caption) {
     caption_ = caption;
     Page::SetCaption(element_, caption_);
 }
 
 void TForm::Show() {
-    if (shown_) return;
-    shown_ = true;
-    if (OnShow) OnShow(this);
+    if (!ShowingFirstTime()) return;
     Page::Show(element_);
     if (!tabOrder_.empty()) Page::Focus(tabOrder_.front()->Element(), true);
 }
 
 bool TForm::SelectNext(const TControl* from, bool forward) {
-    const auto current = std::find(tabOrder_.begin(), tabOrder_.end(), from);
-    if (current == tabOrder_.end()) return false;
-    const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
-    const std::ptrdiff_t index = current - tabOrder_.begin();
-    const TWinControl* next = tabOrder_[static_cast<std::size_t>((index + (forward ? 1 : count - 1)) % count)];
+    const TWinControl* next = NextInTabOrder(from, forward);
+    if (next == nullptr) return false;
     Page::Focus(next->Element(), true);
     return true;
 }

@@ -9,29 +9,21 @@
 // first becomes visible, centred on the page.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "BasicForm.h"
 #include "Control.h"
 
-class TForm : public TWinControl {
+class TForm : public TWinControl, public BasicForm<TForm, TWinControl> {
 public:
     explicit TForm(TComponent* Owner);
     ~TForm() override;
 
     // -- Building, for the generated setupUi --
     void LoadDesign(const TDesign& design);
-    template <class Control>
-    Control* Create(TWinControl* parent, const TDesign& design) {
-        auto control = std::make_unique<Control>(parent, design);
-        Control* created = control.get();
-        components_.push_back(std::move(control));
-        return created;
-    }
     void SetTabOrder(std::initializer_list<TWinControl*> order);
     void Loaded();
 
@@ -39,11 +31,6 @@ public:
     // its element when the page reports an event.
     void Adopt(TControl* control);
     TControl* ControlOf(int element) const;
-
-    std::function<void(TObject* Sender)> OnCreate;
-    std::function<void(TObject* Sender)> OnShow;
-    // Raised by the application once the window is completely constructed.
-    void DoCreate();
 
     // UTF-8.
     const std::string& Caption() const { return caption_; }
@@ -58,9 +45,6 @@ public:
     bool SelectNext(const TControl* from, bool forward);
 
 private:
-    std::vector<std::unique_ptr<TObject>> components_;
     std::vector<TControl*> byElement_;
-    std::vector<TWinControl*> tabOrder_;
     std::string caption_;
-    bool shown_ = false;
 };

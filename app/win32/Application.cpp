@@ -6,8 +6,6 @@
 #include <algorithm>
 
 #include "ErrorBox.h"
-#include "Form.h"
-#include "HintText.h"
 #include "WideText.h"
 #include "calc/Errors.h"
 #include "calc/NumberText.h"
@@ -20,7 +18,7 @@ constexpr wchar_t kClassName[] = L"TApplication";
 
 // The control under the mouse pointer: the windowed control of this program
 // there and, inside it, the graphic control whose bounds hold the pointer.
-TControl* ControlUnderPointer() {
+const TControl* ControlUnderPointer() {
     POINT point{};
     if (!GetCursorPos(&point)) return nullptr;
     HWND window = WindowFromPoint(point);
@@ -75,11 +73,6 @@ void TApplication::ReadDecimalSeparator() {
     SetDecimalSeparator(DecimalSeparatorFromLocaleSymbol(Narrow(wide)));
 }
 
-void TApplication::AdoptMainForm(TForm* form) {
-    if (mainForm_ == nullptr) mainForm_ = form;
-    form->DoCreate();
-}
-
 void TApplication::Run() {
     if (mainForm_ == nullptr) return;
     SetWindowTextW(handle_, Widen(Title).c_str());
@@ -108,6 +101,13 @@ void TApplication::Run() {
                 DispatchMessageW(&message);
             });
         } else {
+            // The first time the queue runs empty the window is painted:
+            // what start-up left for later, so that it appears sooner, comes
+            // now.
+            if (!settled_) {
+                settled_ = true;
+                Guarded([this] { mainForm_->Settled(); });
+            }
             Guarded([this] { UpdateHint(); });
             WaitMessage();
         }
@@ -121,39 +121,19 @@ bool TApplication::IsDialogKey(const MSG& message) {
     // Ctrl or Alt they are no dialog keys.
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-    TWinControl* control = TWinControl::FromHandle(message.hwnd);
-    return control != nullptr && control->Form()->SelectNext(GetKeyState(VK_SHIFT) >= 0);
+    return TWinControl::FromHandle(message.hwnd) != nullptr && mainForm_ != nullptr &&
+           mainForm_->SelectNext(GetKeyState(VK_SHIFT) >= 0);
 }
 
-void TApplication::UpdateHint() {
-    std::string hint;
-    for (const TControl* control = ControlUnderPointer(); control != nullptr; control = control->Parent()) {
-        if (!control->Hint().empty()) {
-            hint = control->Hint();
-            break;
-        }
-    }
-    hint = std::string(LongHintPart(hint));
-    if (hint == Hint) return;
-    Hint = std::move(hint);
-    if (OnHint) Guarded([this] { OnHint(this); });
-}
+void TApplication::UpdateHint() { PointerOver(ControlUnderPointer()); }
 
 void TApplication::ShowException(const Exception& error) {
+    // A drag in progress must not go on after the error.
+    if (HWND capture = GetCapture()) SendMessageW(capture, WM_CANCELMODE, 0, 0);
     const std::wstring text = Widen(ApplyFullStopRule(error.Message()));
     HWND owner = GetActiveWindow();
     if (owner == nullptr) owner = handle_;
     ShowErrorBox(owner, Widen(Title), text);
-}
-
-void TApplication::HandleException() noexcept {
-    try {
-        // A drag in progress must not go on after the error.
-        if (HWND capture = GetCapture()) SendMessageW(capture, WM_CANCELMODE, 0, 0);
-        RouteCurrentException([this](const Exception& error) { ShowException(error); });
-    } catch (...) {
-        // Showing the error failed too (out of memory): nothing more to do.
-    }
 }
 
 void TApplication::RestoredFromTaskBar() {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Control.h"
 
-#include "Form.h"
 #include "WideText.h"
 
 namespace {
@@ -11,14 +10,19 @@ constexpr wchar_t kControlProperty[] = L"Dizidozivuzude.TControl";
 
 TControl::TControl(TWinControl* parent, const TDesign& design)
     : parent_(parent),
-      form_(parent != nullptr ? parent->Form() : static_cast<TForm*>(this)),
+      host_(&parent->Host()),
       name_(design.name),
       hint_(design.hint != nullptr ? Narrow(design.hint) : std::string()),
       showHint_(design.showHint) {
-    if (parent_ != nullptr) {
-        bounds_ = form_->ScaleRect(design.left, design.top, design.width, design.height);
-        if (design.font.family != nullptr) font_ = form_->FontFor(design.font);
-    }
+    bounds_ = host_->ScaleRect(design.left, design.top, design.width, design.height);
+    if (design.font.family != nullptr) font_ = host_->FontFor(design.font);
+}
+
+void TControl::SetDesign(const TDesign& design) {
+    name_ = design.name;
+    hint_ = design.hint != nullptr ? Narrow(design.hint) : std::string();
+    showHint_ = design.showHint;
+    if (design.font.family != nullptr) font_ = host_->FontFor(design.font);
 }
 
 bool TControl::ShowHint() const {
@@ -34,8 +38,6 @@ HFONT TControl::Font() const {
     }
     return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
-
-void TControl::SetDesignFont(const TFontDesign& font) { font_ = form_->FontFor(font); }
 
 void TControl::Invalidate() {
     if (parent_ != nullptr && parent_->Handle() != nullptr) InvalidateRect(parent_->Handle(), &bounds_, TRUE);

@@ -7,16 +7,44 @@
 // fields, the status bar) have a system window of their own. The others
 // (labels, bevels, the image) are drawn by their windowed parent, which
 // also finds them under the mouse pointer for the status-bar hint.
+//
+// A control knows nothing of the window it is on nor of the application:
+// what it needs of them (the screen's scale, its font, the focus bookkeeping,
+// the error display) it asks its host, which the window implements.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "Design.h"
+#include "GuardedHandlers.h"
 #include "Types.h"
 
-class TForm;
 class TWinControl;
+
+// What a control asks of the window it is on.
+class TControlHost : public GuardedHandlers<TControlHost> {
+public:
+    // Design pixels (at 96 dots per inch) in pixels of this screen.
+    virtual int Scale(int designPixels) const = 0;
+    RECT ScaleRect(int left, int top, int width, int height) const {
+        const int l = Scale(left);
+        const int t = Scale(top);
+        return RECT{l, t, l + Scale(width), t + Scale(height)};
+    }
+    // The font of a design, made for this screen; the host keeps it.
+    virtual HFONT FontFor(const TFontDesign& font) = 0;
+    // Told by a field that it got the focus; true when it is entered anew
+    // (from another control or on first activation) rather than getting
+    // the focus back when the window is activated again.
+    virtual bool Entered(TWinControl* control) = 0;
+    // Call from inside a catch block: shows the error in flight. Guarded
+    // (GuardedHandlers.h) calls it for every control's window procedure.
+    virtual void HandleException() noexcept = 0;
+
+protected:
+    ~TControlHost() = default;
+};
 
 class TControl : public TObject {
 public:
@@ -24,8 +52,8 @@ public:
 
     const std::string& Name() const { return name_; }
     TWinControl* Parent() const { return parent_; }
-    // The window the control belongs to; the window itself for a TForm.
-    TForm* Form() const { return form_; }
+    // What the control is on: its parent's host; the window for itself.
+    TControlHost& Host() const { return *host_; }
 
     // Left, top, right and bottom in the parent's client area, in pixels
     // of this screen.
@@ -44,20 +72,22 @@ public:
     virtual void Paint(HDC) {}
 
 protected:
+    // For the window, which has no parent and is its own host.
+    explicit TControl(TControlHost& host) : host_(&host), showHint_(-1) {}
     void SetBounds(const RECT& bounds) { bounds_ = bounds; }
-    void SetDesignFont(const TFontDesign& font);
+    // The window's own design, as it loads it.
+    void SetDesign(const TDesign& design);
     // Makes the control's area be drawn again.
     virtual void Invalidate();
 
 private:
-    TWinControl* parent_;
-    TForm* form_;
+    TWinControl* parent_ = nullptr;
+    TControlHost* host_;
     std::string name_;
     RECT bounds_{};
     std::string hint_;
     int showHint_;
-    HFONT font_ = nullptr;  // owned by the window's font cache
-    friend class TForm;
+    HFONT font_ = nullptr;  // owned by the host's font cache
 };
 
 class TWinControl : public TControl {

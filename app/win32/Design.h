@@ -1,33 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The design of one component as the form description gives it: what the
-// generated setupUi (scripts/ui-to-win32.py) hands each control. Sizes are
-// in pixels at 96 dots per inch; the window scales them when it builds.
+// The design records of the Win32 layer: texts as wide strings, as the
+// system's wide-character functions take them.
 #pragma once
 
-#include <cstdint>
+#include "BasicDesign.h"
 
-struct TFontDesign {
-    const wchar_t* family = nullptr;  // none: the parent's font
-    int pointSize = 0;
-    bool bold = false;
-};
-
-struct TDesign {
-    const char* name = "";
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    const wchar_t* caption = nullptr;  // a label's or panel's text, the window's caption
-    const wchar_t* hint = nullptr;
-    int showHint = -1;  // -1: as the parent says
-    bool autoSize = false;
-    bool centred = false;
-    TFontDesign font;
-    std::int64_t fontColor = -1;  // a TColor, or -1 for the system's text colour
-    std::int64_t color = -1;      // a TColor, or -1 for the system's face colour
-    const char* picture = nullptr;
-    int panelWidths[2] = {0, 0};
-    const wchar_t* panelTexts[2] = {nullptr, nullptr};
-    bool visible = true;
-};
+using TFontDesign = BasicFontDesign<wchar_t>;
+using TDesign = BasicDesign<wchar_t>;

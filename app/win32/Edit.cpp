@@ -3,9 +3,7 @@
 
 #include <windowsx.h>  // GET_X_LPARAM, GET_Y_LPARAM
 
-#include "Application.h"
 #include "EditAccessibility.h"
-#include "Form.h"
 #include "InputLength.h"
 #include "WideText.h"
 #include "calc/Errors.h"
@@ -73,7 +71,7 @@ LRESULT CALLBACK TEdit::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
     LRESULT result = 0;
     // No exception may unwind through the system's frames; an error ends
     // the handling of the message.
-    Application->Guarded([&] { result = edit->Dispatch(message, wParam, lParam); });
+    edit->Host().Guarded([&] { result = edit->Dispatch(message, wParam, lParam); });
     return result;
 }
 
@@ -123,7 +121,7 @@ LRESULT TEdit::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_SETFOCUS: {
             const LRESULT result = Default(message, wParam, lParam);
-            if (Form()->Entered(this) && !leftButtonDown_) Default(EM_SETSEL, 0, -1);
+            if (Host().Entered(this) && !leftButtonDown_) Default(EM_SETSEL, 0, -1);
             return result;
         }
         case WM_IME_CHAR: {

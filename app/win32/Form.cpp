@@ -5,12 +5,11 @@
 
 #include <algorithm>
 
-#include "Application.h"
 #include "HighContrast.h"
-#include "calc/Errors.h"
 #include "HintText.h"
 #include "TooltipTimings.h"
 #include "WideText.h"
+#include "calc/Errors.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ ATOM RegisterFormClass(const std::wstring& name) {
 
 }  // namespace
 
-TForm::TForm(TComponent*) : TWinControl(nullptr, TDesign{}) {}
+TForm::TForm(TComponent* Owner) : TWinControl(static_cast<TControlHost&>(*this)), owner_(dynamic_cast<TFormOwner*>(Owner)) {}
 
 TForm::~TForm() {
     // The controls go before the window that holds them.
@@ -78,9 +77,7 @@ void TForm::LoadDesign(const TDesign& design) {
         scaleNumerator_ = TextHeight(design.font, pixelsPerInch_);
         if (scaleDenominator_ <= 0 || scaleNumerator_ <= 0) scaleNumerator_ = scaleDenominator_ = 1;
     }
-    if (design.font.family != nullptr) SetDesignFont(design.font);
-    hint_ = design.hint != nullptr ? Narrow(design.hint) : std::string();
-    showHint_ = design.showHint;
+    SetDesign(design);
 
     const std::wstring className = L"T" + Widen(design.name);
     if (RegisterFormClass(className) == 0) throw Exception("Fensterklasse nicht registriert");
@@ -88,19 +85,14 @@ void TForm::LoadDesign(const TDesign& design) {
     AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
     HWND window = CreateWindowExW(kExStyle, className.c_str(), design.caption != nullptr ? design.caption : L"",
                                   kStyle, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                                  Application->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+                                  owner_ != nullptr ? owner_->Handle() : nullptr, nullptr, GetModuleHandleW(nullptr),
+                                  nullptr);
     if (window == nullptr) throw Exception("Fenster nicht erzeugt");
     Attach(window);
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm::WindowProc));
 }
 
 int TForm::Scale(int designPixels) const { return MulDiv(designPixels, scaleNumerator_, scaleDenominator_); }
-
-RECT TForm::ScaleRect(int left, int top, int width, int height) const {
-    const int l = Scale(left);
-    const int t = Scale(top);
-    return RECT{l, t, l + Scale(width), t + Scale(height)};
-}
 
 HFONT TForm::FontFor(const TFontDesign& design) {
     const int height = FontHeight(design.pointSize, pixelsPerInch_);
@@ -122,7 +114,9 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
     }
 }
 
-void TForm::Loaded() {
+void TForm::Settled() {
+    if (settled_) return;
+    settled_ = true;
     HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
@@ -131,7 +125,8 @@ void TForm::Loaded() {
     SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kTooltipHideMs, 0));
     SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(kTooltipReshowMs, 0));
     for (const auto& component : components_) {
-        if (!component->Hint().empty() && component->ShowHint()) AddTooltip(tooltip, *component);
+        const auto* control = dynamic_cast<const TControl*>(component.get());
+        if (control != nullptr && !control->Hint().empty() && control->ShowHint()) AddTooltip(tooltip, *control);
     }
 }
 
@@ -152,8 +147,8 @@ void TForm::AddTooltip(HWND tooltip, const TControl& control) {
     SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void TForm::DoCreate() {
-    if (OnCreate) OnCreate(this);
+void TForm::HandleException() noexcept {
+    if (owner_ != nullptr) owner_->HandleException();
 }
 
 std::string TForm::Caption() const {
@@ -165,41 +160,38 @@ std::string TForm::Caption() const {
 void TForm::SetCaption(std::string_view caption) { SetWindowTextW(Handle(), Widen(caption).c_str()); }
 
 void TForm::Show(int showCommand) {
-    if (!shown_) {
-        shown_ = true;
-        if (OnShow) OnShow(this);
-        PlaceInDesktopCentre();
-    }
+    // The first time, the window goes to the middle of the desktop as it
+    // appears, in the same step.
+    const bool first = ShowingFirstTime();
+    const POINT place = first ? DesktopCentrePlace() : POINT{};
+    const UINT move = first ? 0 : SWP_NOMOVE;
     if (showCommand == SW_SHOWMAXIMIZED) {
+        if (first) SetWindowPos(Handle(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         ShowWindow(Handle(), SW_SHOWMAXIMIZED);
     } else {
         // Not ShowWindow: the system may take the first ShowWindow of a
         // process to mean the show command it was started with, and here
         // every command but "maximised" means "normal".
-        SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetWindowPos(Handle(), HWND_TOP, place.x, place.y, 0, 0, move | SWP_NOSIZE | SWP_SHOWWINDOW);
         SetForegroundWindow(Handle());
     }
     UpdateWindow(Handle());
 }
 
-void TForm::PlaceInDesktopCentre() {
+POINT TForm::DesktopCentrePlace() const {
     RECT outer{};
     GetWindowRect(Handle(), &outer);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     // Never at a negative coordinate, also on a desktop smaller than the window.
-    const int left = std::max(0, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2);
-    const int top = std::max(0, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2);
-    SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return POINT{std::max(0, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2),
+                 std::max(0, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2)};
 }
 
 bool TForm::SelectNext(bool forward) {
-    if (tabOrder_.empty()) return false;
-    const auto current = std::find(tabOrder_.begin(), tabOrder_.end(), TWinControl::FromHandle(GetFocus()));
-    if (current == tabOrder_.end()) return false;
-    const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
-    const std::ptrdiff_t index = current - tabOrder_.begin();
-    tabOrder_[static_cast<std::size_t>((index + (forward ? 1 : count - 1)) % count)]->SetFocus();
+    TWinControl* next = NextInTabOrder(TWinControl::FromHandle(GetFocus()), forward);
+    if (next == nullptr) return false;
+    next->SetFocus();
     return true;
 }
 
@@ -245,7 +237,7 @@ LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
     LRESULT result = 0;
     bool handled = false;
     // No exception may unwind through the system's frames.
-    Application->Guarded([&] {
+    form->Guarded([&] {
         result = form->Dispatch(message, wParam, lParam);
         handled = true;
     });
@@ -290,7 +282,8 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_CLOSE:
             // Closing the main window ends the program; it is never refused.
-            Application->Terminate();
+            if (owner_ == nullptr) break;
+            owner_->Terminate();
             return 0;
         default:
             break;

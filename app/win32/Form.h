@@ -3,11 +3,13 @@
 //
 // The generated setupUi (scripts/ui-to-win32.py) gives it its design
 // (LoadDesign), creates its components (Create), their tab order
-// (SetTabOrder) and finishes with Loaded, which adds the tooltips. The
-// window has a fixed frame with only the system menu and a close button, is
-// owned by the application's window (so it has no task-bar entry of its
-// own), raises OnCreate once it is fully constructed and OnShow before it
-// first becomes visible, and is then placed in the middle of the desktop.
+// (SetTabOrder) and finishes with Loaded. The tooltips come once the window
+// is on the screen (Settled): nobody can point at a control before, and the
+// window appears sooner without them. The window has a fixed frame with
+// only the system menu and a close button, is owned by its owner's window
+// (so it has no task-bar entry of its own), raises OnCreate once it is
+// fully constructed and OnShow before it first becomes visible, and is
+// placed in the middle of the desktop as it first appears.
 //
 // Scaling: the design is laid out at 96 dots per inch. On a screen of
 // another resolution every position and size is scaled by the ratio of the
@@ -15,42 +17,47 @@
 // the fonts are made for that resolution.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "BasicForm.h"
 #include "Control.h"
 
-class TForm : public TWinControl {
+// What a window asks of the application that runs it, so that it depends on
+// the application no more than a control depends on the window.
+class TFormOwner {
 public:
+    // The window that owns this one: it carries the task-bar entry.
+    virtual HWND Handle() const = 0;
+    // Call from inside a catch block: shows the error in flight.
+    virtual void HandleException() noexcept = 0;
+    // The main window was closed: the program ends.
+    virtual void Terminate() = 0;
+
+protected:
+    ~TFormOwner() = default;
+};
+
+// The host comes first among the bases: the controls' constructors take it
+// while the window is being built.
+class TForm : public TControlHost, public TWinControl, public BasicForm<TForm, TWinControl> {
+public:
+    // `Owner` is the application (a TFormOwner) or none.
     explicit TForm(TComponent* Owner);
     ~TForm() override;
 
     // -- Building, for the generated setupUi --
     void LoadDesign(const TDesign& design);
-    template <class Control>
-    Control* Create(TWinControl* parent, const TDesign& design) {
-        auto control = std::make_unique<Control>(parent, design);
-        Control* created = control.get();
-        components_.push_back(std::move(control));
-        return created;
-    }
     void SetTabOrder(std::initializer_list<TWinControl*> order);
-    void Loaded();
+    void Loaded() {}
 
-    // -- Scaling, for the components --
-    int Scale(int designPixels) const;
-    RECT ScaleRect(int left, int top, int width, int height) const;
-    // The font of a design, made for this screen; the window keeps it.
-    HFONT FontFor(const TFontDesign& font);
-
-    std::function<void(TObject* Sender)> OnCreate;
-    std::function<void(TObject* Sender)> OnShow;
-    // Raised by the application once the window is completely constructed.
-    void DoCreate();
+    // -- The controls' host --
+    int Scale(int designPixels) const override;
+    HFONT FontFor(const TFontDesign& font) override;
+    bool Entered(TWinControl* control) override;
+    void HandleException() noexcept override;
 
     // UTF-8.
     std::string Caption() const;
@@ -60,13 +67,13 @@ public:
     // the window is placed in the middle of the desktop before it appears.
     void Show(int showCommand);
 
+    // Called by the application once the window is painted: adds the
+    // tooltips.
+    void Settled();
+
     // Tab and Shift+Tab: the focus to the next or previous field in tab
     // order, wrapping around. False when the focus is on no field of ours.
     bool SelectNext(bool forward);
-    // Told by a field that it got the focus; true when it is entered anew
-    // (from another control or on first activation) rather than getting
-    // the focus back when the window is activated again.
-    bool Entered(TWinControl* control);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -74,7 +81,7 @@ private:
     void Activated(bool active);
     void FocusField();
     void ColoursChanged();
-    void PlaceInDesktopCentre();
+    POINT DesktopCentrePlace() const;
     void AddTooltip(HWND tooltip, const TControl& control);
 
     struct Font {
@@ -83,13 +90,12 @@ private:
         bool bold;
         HFONT handle;
     };
+    TFormOwner* owner_;
     std::vector<Font> fonts_;
-    std::vector<std::unique_ptr<TControl>> components_;
-    std::vector<TWinControl*> tabOrder_;
     TWinControl* activeControl_ = nullptr;
     HWND focusWhileInactive_ = nullptr;
     int pixelsPerInch_ = 96;
     int scaleNumerator_ = 1;
     int scaleDenominator_ = 1;
-    bool shown_ = false;
+    bool settled_ = false;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Panel.h"
 
-#include "Application.h"
 #include "HighContrast.h"
 #include "calc/Errors.h"
 
@@ -43,7 +42,7 @@ LRESULT CALLBACK TPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LP
     if (panel != nullptr && message == WM_PAINT) {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
-        Application->Guarded([&] { panel->Paint(dc); });
+        panel->Host().Guarded([&] { panel->Paint(dc); });
         EndPaint(window, &paint);
         return 0;
     }

@@ -3,7 +3,6 @@
 
 #include <commctrl.h>
 
-#include "Form.h"
 #include "WideText.h"
 #include "calc/Errors.h"
 
@@ -16,7 +15,7 @@ TStatusBar::TStatusBar(TWinControl* parent, const TDesign& design) : TWinControl
                                GetModuleHandleW(nullptr), nullptr);
     if (bar == nullptr) throw Exception("Statuszeile nicht erzeugt");
     Attach(bar);
-    int rightEdges[2] = {Form()->Scale(design.panelWidths[0]), -1};
+    int rightEdges[2] = {Host().Scale(design.panelWidths[0]), -1};
     SendMessageW(bar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(rightEdges));
     for (int i = 0; i < 2; ++i) {
         if (design.panelTexts[i] != nullptr) SetPanelText(i, Narrow(design.panelTexts[i]));

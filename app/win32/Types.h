@@ -1,28 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The neutral names the window's handlers are written with, as the Win32
-// layer provides them, and empty stand-ins for the markers that Qt's moc
-// reads in the shared window header.
+// The neutral names the window's handlers are written with, on the system's
+// own header, which also gives the virtual-key codes (VK_RETURN, ...).
 #pragma once
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>  // WORD and the virtual-key codes (VK_RETURN, ...)
+#include <windows.h>
 
-#define Q_OBJECT
-#define Q_SLOTS
+#include <type_traits>
 
-// The root of everything a handler can be sent: controls and the application.
-class TObject {
-public:
-    TObject() = default;
-    TObject(const TObject&) = delete;
-    TObject& operator=(const TObject&) = delete;
-    virtual ~TObject() = default;
-};
-using TComponent = TObject;
+#include "HandlerTypes.h"
 
-using Word = WORD;  // a virtual-key code
-
-// The modifier keys held while a key went down.
-enum TShiftState : unsigned { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+static_assert(std::is_same_v<Word, WORD>, "a handler's key is the system's virtual-key code");

@@ -5,7 +5,7 @@
 
 #include "Control.h"
 
-class TXPManifest : public TControl {
+class TXPManifest : public TObject {
 public:
-    using TControl::TControl;
+    TXPManifest(TWinControl*, const TDesign&) {}
 };

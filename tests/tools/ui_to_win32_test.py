@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The generator of the Win32 window (scripts/ui-to-win32.py), checked on
-Linux: what it makes of the real form description, that a handler name the
-window lacks is a compile error, and that descriptions it cannot honour
-are refused with the reason.
+Linux: what it makes of the real form description, that the header it
+writes compiles against the real Win32 layer (app/win32/, cross-compiled
+with mingw-w64) and that a handler name the window lacks is a compile error
+there, and that descriptions it cannot honour are refused with the reason.
 
-Environment: DIZI_SOURCE_DIR (the project), DIZI_CXX (a C++20 compiler).
+Environment: DIZI_SOURCE_DIR (the project), DIZI_MINGW_CXX (mingw-w64's
+C++ compiler). Exits with 77 (skipped), naming the compiler, where it is
+missing and every check that does not need it passed.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -18,53 +22,26 @@ import xml.etree.ElementTree as ET
 SOURCE = os.environ.get("DIZI_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 GENERATOR = os.path.join(SOURCE, "scripts", "ui-to-win32.py")
 DESCRIPTION = os.path.join(SOURCE, "app", "Unit_Tarvanel.ui")
-CXX = os.environ.get("DIZI_CXX", "c++")
+MINGW_CXX = os.environ.get("DIZI_MINGW_CXX") or "x86_64-w64-mingw32-g++-posix"
+MINGW_PACKAGE = "g++-mingw-w64-x86-64-posix"
 
-# Just enough of the Win32 layer's API for the generated header to compile:
-# the real design record, the controls' events and the window's builders.
-STUB_CONTROLS = r"""
-#pragma once
-#include <functional>
-#include <initializer_list>
-#include "Colour.h"
-#include "Design.h"
-using Word = unsigned short;
-enum TShiftState : unsigned { ssNone = 0 };
-struct TObject { virtual ~TObject() = default; };
-struct TWinControl : TObject {};
-struct TEdit : TWinControl {
-    std::function<void(TObject*)> OnChange;
-    std::function<void(TObject*, Word&, TShiftState)> OnKeyDown;
-    std::function<void(TObject*, char&)> OnKeyPress;
-};
-struct TPanel : TWinControl {};
-struct TStatusBar : TWinControl {};
-struct TLabel : TObject {};
-struct TBevel : TObject {};
-struct TImage : TObject {};
-struct TXPManifest : TObject {};
-struct TForm : TWinControl {
-    std::function<void(TObject*)> OnCreate;
-    std::function<void(TObject*)> OnShow;
-    void LoadDesign(const TDesign&) {}
-    template <class C> C* Create(TObject*, const TDesign&) { return new C; }
-    void SetTabOrder(std::initializer_list<TWinControl*>) {}
-    void Loaded() {}
-};
-"""
-
-# A window with the five handlers the description binds.
+# A window with the five handlers the description binds, on the real layer.
 WINDOW = r"""
+#include "Controls.h"
 #include "ui_Unit_Tarvanel.h"
 struct TForm_Tarvanel : TForm, Ui::Form_Tarvanel {
-    TForm_Tarvanel() { setupUi(this); }
+    explicit TForm_Tarvanel(TComponent* Owner) : TForm(Owner) { setupUi(this); }
     void Edit_BestandStueckChange(TObject*) {}
     void Edit_BestandStueckKeyPress(TObject*, char&) {}
     void FormShow(TObject*) {}
     void FormCreate(TObject*) {}
     void Edit_BestandStueckKeyDown(TObject*, Word&, TShiftState) {}
 };
-TForm_Tarvanel* Make() { return new TForm_Tarvanel; }
+TForm_Tarvanel* Make(TApplication& application) {
+    TForm_Tarvanel* window = nullptr;
+    application.CreateForm(window);
+    return window;
+}
 """
 
 
@@ -84,14 +61,18 @@ def generate(description_text, directory):
 
 
 def compile_window(directory):
-    with open(os.path.join(directory, "Controls.h"), "w") as out:
-        out.write(STUB_CONTROLS)
+    """The generated header in `directory` and a window on it, compiled as
+    the program's own code is (defines and warnings of app/win32/)."""
+    if shutil.which(MINGW_CXX) is None:
+        raise unittest.SkipTest(f"{MINGW_CXX} (package {MINGW_PACKAGE}) is not installed")
     source = os.path.join(directory, "window.cpp")
     with open(source, "w") as out:
         out.write(WINDOW)
     return subprocess.run(
-        [CXX, "-std=c++20", "-fsyntax-only", "-Wall", "-Wextra", "-Werror", "-I", directory,
-         "-I", os.path.join(SOURCE, "app"), "-I", os.path.join(SOURCE, "app", "win32"), source],
+        [MINGW_CXX, "-std=c++20", "-fsyntax-only", "-Wall", "-Wextra", "-Wconversion", "-Wsign-conversion",
+         "-Wshadow", "-Werror", "-DUNICODE", "-D_UNICODE", "-DWIN32_LEAN_AND_MEAN",
+         "-I", directory, "-I", os.path.join(SOURCE, "app", "win32"), "-I", os.path.join(SOURCE, "app"),
+         "-I", SOURCE, source],
         capture_output=True, text=True)
 
 
@@ -166,4 +147,9 @@ class UiToWin32Test(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    result = unittest.main(exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    if result.skipped:
+        print("SKIP: " + "; ".join(reason for _, reason in result.skipped))
+        sys.exit(77)

@@ -8,6 +8,8 @@ phone's screen, 360 CSS pixels wide: the window scales to the width with no
 horizontal scrolling, a tap enters a field as a click does (caret, no
 selection), and the fields ask for the number pad. One browser, German.
 """
+import json
+import os
 import time
 import unittest
 
@@ -29,6 +31,14 @@ WORKED_EXAMPLE = {
     "Label_NeuDurchschnittkurs": ("9,33    ", BLACK),
 }
 FACE = (240, 240, 240)
+
+# The hints of the fields, from the window's layout that the desktop tests
+# read as well.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window_layout.json"),
+          encoding="utf-8") as layout_file:
+    LAYOUT = json.load(layout_file)
+HINTS = {field["name"]: field["hint"]
+         for field in LAYOUT["input fields in tab order"] + LAYOUT["result fields"]}
 
 
 def distance(a, b):
@@ -192,6 +202,11 @@ class WindowTest(unittest.TestCase):
         shown = time.monotonic()
         b.wait_for("return document.getElementById('tooltip').hidden", timeout=5)
         self.assertGreater(time.monotonic() - shown, 1.5)
+        # Every field shows its own hint, whichever was shown before.
+        for name, hint in HINTS.items():
+            with self.subTest(field=name):
+                actions.move_to_element(b.element(name)).perform()
+                self.assertEqual(b.status_text(0), hint)
         # The unit sign beside a field has no hint; the field has.
         field = b.element("Edit_BestandStueck")
         actions.move_to_element_with_offset(field, 40, 0).perform()  # over "stk"

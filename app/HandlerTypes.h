@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The neutral names the window's handlers are written with, as the web
-// layer provides them, and empty stand-ins for the markers that Qt's moc
-// reads in the shared window header.
+// The neutral names the window's handlers are written with, for the layers
+// that are not Qt (Win32, web), and empty stand-ins for the markers that
+// Qt's moc reads in the shared window header.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ public:
 };
 using TComponent = TObject;
 
-using Word = std::uint16_t;  // a virtual-key code, as the browser's keyCode gives it
+using Word = std::uint16_t;  // a virtual-key code, Windows' WORD
 
 // The modifier keys held while a key went down.
 enum TShiftState : unsigned { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
