@@ -25,26 +25,7 @@ if [ "$runs" -lt 10 ]; then
   echo "note: $runs runs per program; the figures are meant to come from at least 10" >&2
 fi
 
-bash scripts/install-deps.sh run
-bash scripts/install-deps.sh bench
-# What only these benchmarks need: the programs to compare with, the X
-# server, the typing tool, the headers of the probe, and a D-Bus session bus
-# as a desktop has one (without it GTK programs try to start one each time).
-app_bench_packages=(speedcrunch galculator xvfb xauth xdotool libx11-dev libxdamage-dev dbus-daemon)
-missing=()
-for package in "${app_bench_packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-    --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh bench-app
 
 build=build-bench-app
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
@@ -61,11 +42,9 @@ keystrokes="$PWD/$build/bench/app/keystroke_benchmarks"
 # from nothing and the warm-up run writes them), runtime directory, X
 # display and session bus.
 session=$(mktemp -d /tmp/dizi-bench-app.XXXXXX)
-xvfb_pid=""
-dbus_pid=""
+source scripts/lib/x-session.sh
 cleanup() {
-  [ -n "$dbus_pid" ] && kill "$dbus_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  x_session_stop
   rm -rf "$session"
 }
 trap cleanup EXIT
@@ -74,18 +53,11 @@ mkdir -m 700 "$session/home" "$session/runtime"
 export HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime" LANG=C.UTF-8
 unset LC_ALL LANGUAGE QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME || true
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$session/display" ] && break
-  sleep 0.1
-done
-[ -s "$session/display" ] || { echo "Xvfb did not start" >&2; cat "$session/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$session/display")"
+x_session_start "$session" --screen 1280x1024
 
 dbus-daemon --session --fork --print-address=4 --print-pid=5 \
   4>"$session/dbus.address" 5>"$session/dbus.pid"
-dbus_pid=$(cat "$session/dbus.pid")
+session_pids+=("$(cat "$session/dbus.pid")")
 DBUS_SESSION_BUS_ADDRESS=$(cat "$session/dbus.address")
 export DBUS_SESSION_BUS_ADDRESS
 
@@ -104,23 +76,10 @@ declare -A command=([ours]="$ours" [empty-qt]="$empty" [one-label-qt]="$one_labe
 declare -A typing=([ours]="$type_ours" [empty-qt]="$type_digits" [one-label-qt]="$type_digits"
                    [speedcrunch]="$type_digits" [galculator]="$type_digits")
 
+source scripts/lib/window-probe.sh
+probe_command() { "$probe" --session "${typing[$1]}" -- "${command[$1]}"; }
 results="$session/startup.txt"
-measure() {  # name, run number (0 = warm-up)
-  local line
-  if ! line=$("$probe" --session "${typing[$1]}" -- "${command[$1]}" 2>>"$session/programs.log"); then
-    echo "window_probe failed for $1; the programs' output:" >&2
-    tail -n 20 "$session/programs.log" >&2
-    exit 1
-  fi
-  echo "$1 $2 $line" >>"$results"
-}
-
-echo "Warm-up run of each program (discarded) ..."
-for name in "${names[@]}"; do measure "$name" 0; done
-for run in $(seq "$runs"); do
-  echo "Run $run of $runs ..."
-  for name in "${names[@]}"; do measure "$name" "$run"; done
-done
+probe_round_robin "$runs" "$results" "${names[@]}"
 
 echo "Keystroke benchmarks (offscreen platform) ..."
 keystroke_json="$session/keystrokes.json"
@@ -135,21 +94,15 @@ import json
 import statistics
 import sys
 
-results_path, keystroke_path, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+sys.dont_write_bytecode = True  # nothing compiled left in the sources
+sys.path.insert(0, "scripts/lib")
+from probe_results import figure as figure_of, read_samples  # noqa: E402
 
-samples = {}
-for line in open(results_path):
-    name, run, *fields = line.split()
-    if run == "0":
-        continue  # warm-up
-    values = dict(field.split("=") for field in fields)
-    if values["exit"] != "0":
-        print(f"note: {name} run {run} ended with exit code {values['exit']}")
-    samples.setdefault(name, []).append({key: float(value) for key, value in values.items()})
+results_path, keystroke_path, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+samples = read_samples(results_path)
 
 def figure(name, key, scale=1.0):
-    values = [sample[key] * scale for sample in samples[name]]
-    return statistics.median(values), min(values), max(values)
+    return figure_of(samples, name, key, scale)
 
 print()
 print(f"Start-up and peak memory under Xvfb, {runs} runs each (median, min-max)")

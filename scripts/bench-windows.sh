@@ -17,19 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10}
 
-bash scripts/install-deps.sh windows
-bench_packages=(libx11-dev libxdamage-dev)
-missing=()
-for package in "${bench_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
+bash scripts/install-deps.sh bench-windows
 bash scripts/build-windows.sh >/dev/null
 build=build-windows/bench
 cmake -S bench/windows -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
@@ -47,60 +35,36 @@ export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d" WINEDEBUG=-all L
 unset LC_ALL LANGUAGE || true
 
 session=$(mktemp -d /tmp/dizi-bench-windows.XXXXXX)
-xvfb_pid=""
+source scripts/lib/x-session.sh
 cleanup() {
   wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  x_session_stop
   rm -rf "$session"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$session/display" ] && break
-  sleep 0.1
-done
-[ -s "$session/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$session/display")"
+x_session_start "$session" --screen 1280x1024
 wineserver -p
 
 names=(ours bare-win32)
 declare -A command=([ours]="$ours" [bare-win32]="$bare")
+source scripts/lib/window-probe.sh
+probe_command() { "$probe" --min-size 2 -- wine "${command[$1]}"; }
 results="$session/startup.txt"
-measure() {  # name, run number (0 = warm-up)
-  local line
-  if ! line=$("$probe" --min-size 2 -- wine "${command[$1]}" 2>>"$session/programs.log"); then
-    echo "window_probe failed for $1:" >&2
-    tail -n 20 "$session/programs.log" >&2
-    exit 1
-  fi
-  echo "$1 $2 $line" >>"$results"
-}
-echo "Warm-up run of each program (discarded) ..."
-for name in "${names[@]}"; do measure "$name" 0; done
-for run in $(seq "$runs"); do
-  for name in "${names[@]}"; do measure "$name" "$run"; done
-done
+probe_round_robin "$runs" "$results" "${names[@]}"
 
 python3 - "$results" "$runs" "$ours" <<'PY'
 import os
-import statistics
 import sys
 
+sys.dont_write_bytecode = True  # nothing compiled left in the sources
+sys.path.insert(0, "scripts/lib")
+from probe_results import figure as figure_of, read_samples  # noqa: E402
+
 results, runs, exe = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-samples = {}
-for line in open(results):
-    name, run, *fields = line.split()
-    if run == "0":
-        continue
-    values = dict(field.split("=") for field in fields)
-    if values["exit"] != "0":
-        print(f"note: {name} run {run} ended with exit code {values['exit']}")
-    samples.setdefault(name, []).append({key: float(value) for key, value in values.items()})
+samples = read_samples(results)
 
 def figure(name, key):
-    values = [sample[key] for sample in samples[name]]
-    return statistics.median(values), min(values), max(values)
+    return figure_of(samples, name, key)
 
 print()
 print(f"dizidozivuzude.exe: {os.path.getsize(exe)} bytes ({os.path.getsize(exe) / 1024:.0f} KiB)")

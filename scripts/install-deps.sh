@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages that the given group needs, and only those
-# that are missing, so a prepared machine starts at once.
+# Installs the Debian 12 packages that the given groups need, and only those
+# that are missing, so a prepared machine starts at once. Every script that
+# needs packages installs them through here.
+#   scripts/install-deps.sh GROUP...
 #   scripts/install-deps.sh run    build and run the program
 #   scripts/install-deps.sh headless  run it without a display, over VNC
 #   scripts/install-deps.sh test   build and run every test
-#   scripts/install-deps.sh bench  build and run the benchmarks
+#   scripts/install-deps.sh bench  build and run the library's benchmarks
+#   scripts/install-deps.sh bench-app  the whole-program benchmarks beside other programs
+#   scripts/install-deps.sh bench-windows  the Windows program's start-up under Wine
 #   scripts/install-deps.sh windows  cross-compile for Windows, run under Wine
 #   scripts/install-deps.sh arm64  cross-compile for 64-bit ARM, run under qemu
 #   scripts/install-deps.sh wasm   build the library for WebAssembly, run under node
 #   scripts/install-deps.sh web    build the web page, test it in Chromium
-# The groups test and windows also make the German locale that Wine needs
-# for the comma (Qt brings its own locale data, Wine takes the system's).
+# The groups test, windows and bench-windows also make the German locale
+# that Wine needs for the comma (Qt brings its own locale data, Wine takes
+# the system's).
 set -euo pipefail
 
 run_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -45,6 +50,11 @@ test_packages+=(valgrind)
 # through Qt's private headers.
 test_packages+=(qt6-base-private-dev)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
+# scripts/bench-app.sh: the programs to compare with, the X server, the
+# typing tool, the headers of the window probe, and a D-Bus session bus as
+# a desktop has one (without it GTK programs try to start one each time).
+bench_app_packages=("${run_packages[@]}" "${bench_packages[@]}" speedcrunch galculator
+                    xvfb xauth xdotool libx11-dev libxdamage-dev dbus-daemon)
 # scripts/build-windows.sh and scripts/windows-cross-check.sh: mingw-w64
 # (POSIX threads), Python, which generates the Win32 window from its form
 # description, NSIS for the installer, GoogleTest's source, the native
@@ -55,6 +65,8 @@ windows_packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix nsis googlet
                   xvfb xauth xdotool x11-utils imagemagick openbox wmctrl locales)
 # scripts/test.sh runs the Windows tests too.
 test_packages+=("${windows_packages[@]}")
+# scripts/bench-windows.sh: the window probe, built natively.
+bench_windows_packages=("${windows_packages[@]}" libx11-dev libxdamage-dev)
 # scripts/arm64-cross-check.sh: the cross compiler, qemu's user-mode
 # emulator, and Qt, GMP and their dependencies for arm64 from Debian's
 # multiarch archive (the ":arm64" packages; the host's moc and uic serve both),
@@ -77,22 +89,31 @@ test_packages+=("${wasm_packages[@]}")
 web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil)
 test_packages+=("${web_packages[@]}")
 
-case "${1:-}" in
-  run) wanted=("${run_packages[@]}") ;;
-  headless) wanted=("${headless_packages[@]}") ;;
-  test) wanted=("${test_packages[@]}") ;;
-  bench) wanted=("${bench_packages[@]}") ;;
-  windows) wanted=("${windows_packages[@]}") ;;
-  arm64) wanted=("${arm64_packages[@]}") ;;
-  wasm) wanted=("${wasm_packages[@]}") ;;
-  web) wanted=("${web_packages[@]}") ;;
-  *) echo "usage: $0 run|headless|test|bench|windows|arm64|wasm|web" >&2; exit 2 ;;
-esac
+usage="usage: $0 run|headless|test|bench|bench-app|bench-windows|windows|arm64|wasm|web..."
+[ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
+wanted=()
 foreign=()
-case "$1" in test|arm64) foreign=("${arm64_foreign_packages[@]}") ;; esac
+german_locale=false
+for group in "$@"; do
+  case "$group" in
+    run) wanted+=("${run_packages[@]}") ;;
+    headless) wanted+=("${headless_packages[@]}") ;;
+    test) wanted+=("${test_packages[@]}") ;;
+    bench) wanted+=("${bench_packages[@]}") ;;
+    bench-app) wanted+=("${bench_app_packages[@]}") ;;
+    bench-windows) wanted+=("${bench_windows_packages[@]}") ;;
+    windows) wanted+=("${windows_packages[@]}") ;;
+    arm64) wanted+=("${arm64_packages[@]}") ;;
+    wasm) wanted+=("${wasm_packages[@]}") ;;
+    web) wanted+=("${web_packages[@]}") ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+  case "$group" in test|arm64) foreign=("${arm64_foreign_packages[@]}") ;; esac
+  case "$group" in test|windows|bench-windows) german_locale=true ;; esac
+done
 
 missing=()
-for package in "${wanted[@]}" "${foreign[@]}"; do
+for package in $(printf '%s\n' "${wanted[@]}" "${foreign[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi
@@ -111,14 +132,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   # One call for both architectures: a library that both install must be the
   # same version in both, so apt may have to bring an installed amd64 package
   # up to the archive's current point release alongside its arm64 twin.
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+  # Another apt run (a second script started beside this one) is waited for.
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}"
 fi
 
-case "$1" in
-  test|windows)
-    if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-      echo "Making the locale de_DE.UTF-8"
-      $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
-    fi ;;
-esac
+if $german_locale && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "Making the locale de_DE.UTF-8"
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -55,26 +55,15 @@ if [ -z "${DIZI_LEAK_SESSION:-}" ]; then
   done
 fi
 
-missing=()
-for tool in valgrind Xvfb openbox xdotool wmctrl xprop python3; do
-  command -v "$tool" >/dev/null || missing+=("$tool")
-done
 # A missing tool is no leak: CTest's skip code, naming the tool.
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "leak-check: SKIP: ${missing[*]} not installed (scripts/install-deps.sh test installs it)" >&2
-  exit 77
-fi
+source "$root/scripts/lib/tools.sh"
+skip_unless_installed test valgrind Xvfb openbox xdotool wmctrl python3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dizi-leak.XXXXXX")
-pids=()
+source "$root/scripts/lib/x-session.sh"
 program_pid=""
 cleanup() {
-  local i pid
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    pid=${pids[i]}
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  x_session_stop
   if [ -n "${DIZI_LEAK_KEEP:-}" ]; then
     mkdir -p "$DIZI_LEAK_KEEP" && cp "$work"/memcheck.* "$DIZI_LEAK_KEEP"/ 2>/dev/null || true
   fi
@@ -113,12 +102,6 @@ await() {
   done
 }
 
-step="starting Xvfb"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 5>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-await 10 "Xvfb to report its display" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
 # German settings, nothing of the caller's desktop; Qt's own texts in
 # English (LANGUAGE), so the context menu's mnemonics below are the same
 # whether Qt's German translations are installed or not.
@@ -127,10 +110,8 @@ export LANG=de_DE.UTF-8 LANGUAGE=en QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" 
   XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 chmod 700 "$work"
 
-step="starting Openbox"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-await 10 "Openbox to manage the screen" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "(WINDOW)"'
+step="starting Xvfb and Openbox"
+x_session_start "$work" --window-manager || broke_off "the X session did not start"
 
 step="starting the program under Memcheck"
 started=$SECONDS
@@ -139,7 +120,7 @@ valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect,p
   --xml=yes --xml-file="$work/memcheck.xml" --log-file="$work/memcheck.log" \
   "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-pids+=("$program_pid")
+session_pids+=("$program_pid")
 
 main_window() { xdotool search --onlyvisible --name '^Tarvanel ' | head -n1; }
 error_boxes() { xdotool search --onlyvisible --name '^Dizidozivuzude$'; }
@@ -234,7 +215,7 @@ set +e
 wait "$program_pid"
 code=$?
 set -e
-pids=("${pids[@]:0:${#pids[@]}-1}")
+session_pids=("${session_pids[@]:0:${#session_pids[@]}-1}")
 program_pid=""
 [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
 echo "leak-check: session and leak check took $((SECONDS - started)) s under Memcheck"

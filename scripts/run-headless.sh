@@ -30,38 +30,14 @@ geometry=${DIZI_VNC_GEOMETRY:-1024x768}
 
 umask 077  # the password, the X cookie and the logs are this user's alone
 work=$(mktemp -d "${TMPDIR:-/tmp}/dizi-headless.XXXXXX")
-# Each server runs in a session of its own (setsid): Ctrl+C reaches only this
-# script, which then ends them in order, the program first and the X server
-# last, instead of all of them racing each other.
-pids=()
+source "$(dirname "$0")/lib/x-session.sh"
 stop() {
   trap '' INT TERM
-  local i pid tries
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    pid=${pids[i]}
-    kill "$pid" 2>/dev/null || continue
-    tries=50
-    while kill -0 "$pid" 2>/dev/null && [ $((tries--)) -gt 0 ]; do sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null || true  # one that hangs, e.g. after its display died
-    wait "$pid" 2>/dev/null || true
-  done
+  x_session_stop
   rm -rf "$work"
 }
 trap stop EXIT
 trap 'exit 0' INT TERM
-
-# Waits up to 20 s until the command succeeds, and fails early if the
-# process it waits for has ended.
-await_ready() {
-  local pid=$1 tries=200
-  shift
-  until "$@" 2>/dev/null; do
-    if ! kill -0 "$pid" 2>/dev/null || [ $((tries--)) -le 0 ]; then
-      return 1
-    fi
-    sleep 0.1
-  done
-}
 
 # Qt wants a private runtime directory; a login without a desktop session
 # often has none.
@@ -70,23 +46,11 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
 
-# A display number that no X server on this machine uses yet.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-  display=$((display + 1))
-done
-
-# Only clients that hold this random cookie may talk to the X server.
-export XAUTHORITY=$work/Xauthority
-: >"$XAUTHORITY"
-xauth -q -f "$XAUTHORITY" add ":$display" . "$(mcookie)"
-
-setsid Xvfb ":$display" -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${geometry}x24" \
-  -displayfd 1 >"$work/xvfb.out" 2>"$work/xvfb.log" &
-pids+=($!)
-if ! await_ready "${pids[-1]}" grep -q '^[0-9]' "$work/xvfb.out"; then
-  echo "The virtual display did not start:" >&2
-  cat "$work/xvfb.log" >&2
+# Only clients that hold a random cookie may talk to the X server. A window
+# manager gives the window its frame, so that it can be moved and closed
+# from the viewer; closing it ends the program and this script.
+if ! x_session_start "$work" --screen "$geometry" --cookie --window-manager; then
+  echo "The virtual display did not start." >&2
   exit 1
 fi
 
@@ -100,39 +64,26 @@ printf '%s\n' "$password" >"$work/vnc-password"
 
 # -localhost binds 127.0.0.1 only, -noipv6 keeps it off ::1 and every IPv6
 # address.
-setsid x11vnc -display ":$display" -auth "$XAUTHORITY" -localhost -listen 127.0.0.1 \
+setsid x11vnc -display "$DISPLAY" -auth "$XAUTHORITY" -localhost -listen 127.0.0.1 \
   -noipv6 -autoport "$first_port" -forever -shared -passwdfile "$work/vnc-password" -quiet \
   -desktop Dizidozivuzude >"$work/x11vnc.out" 2>"$work/x11vnc.log" &
-pids+=($!)
-if ! await_ready "${pids[-1]}" grep -q '^PORT=' "$work/x11vnc.out"; then
+session_pids+=($!)
+if ! x_session_await 20 "the VNC server" "$!" grep -q '^PORT=' "$work/x11vnc.out"; then
   echo "The VNC server did not start:" >&2
   cat "$work/x11vnc.log" >&2
   exit 1
 fi
 port=$(sed -n 's/^PORT=//p' "$work/x11vnc.out")
 
-# A window manager gives the window its frame, so that it can be moved and
-# closed from the viewer; closing it ends the program and this script. The
-# program starts only once Openbox runs its start-up command: a window
-# mapped while the window manager is still starting may never be shown.
-DISPLAY=":$display" setsid openbox --sm-disable --startup "touch $work/wm-ready" \
-  >"$work/openbox.log" 2>&1 &
-pids+=($!)
-if ! await_ready "${pids[-1]}" test -e "$work/wm-ready"; then
-  echo "The window manager did not start:" >&2
-  cat "$work/openbox.log" >&2
-  exit 1
-fi
-
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb setsid "$@" &
+QT_QPA_PLATFORM=xcb setsid "$@" &
 program=$!
-pids+=("$program")
+session_pids+=("$program")
 
 echo "$(basename "$1") runs on a virtual display: connect a VNC viewer on this machine to 127.0.0.1:$port with the one-time password $password (also in $work/vnc-password; from another machine first tunnel it: ssh -L $port:127.0.0.1:$port USER@THIS-HOST); stop with Ctrl+C."
 
 # Until the program ends or one of the servers fails.
 status=0
-wait -n "${pids[@]}" || status=$?
+wait -n "${session_pids[@]}" || status=$?
 if kill -0 "$program" 2>/dev/null; then
   echo "The virtual display, the VNC server or the window manager stopped; ending the program." >&2
   cat "$work/xvfb.log" "$work/x11vnc.log" "$work/openbox.log" >&2

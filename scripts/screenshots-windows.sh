@@ -34,7 +34,7 @@ shoot() {
   wineserver -w
   start_x_session "$dpi"
   wine "$program" >"$work/program.log" 2>&1 &
-  pids+=($!)
+  session_pids+=($!)
   photograph_example "$picture"
   stop_session
 }

@@ -29,7 +29,7 @@ shoot() {
     -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
     LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" \
     "$program" >"$work/program.log" 2>&1 &
-  pids+=($!)
+  session_pids+=($!)
   photograph_example "$picture"
   stop_session
 }

@@ -4,6 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
+
+# Runs a check that exits with 77 where it has skipped itself (naming the
+# tool that is missing); that is no failure of the run.
+may_skip() {
+  local status=0
+  "$@" || status=$?
+  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
+}
+
 # The "ci" preset: build/test, RelWithDebInfo, the tests, warnings as errors.
 cmake --preset ci
 cmake --build --preset ci -j"$(nproc)"
@@ -24,9 +33,7 @@ echo "arm64 build and tests: $((SECONDS - arm64_start)) s"
 # The calculation library in WebAssembly: its tests and the transcript
 # comparison with this machine's build, run under node (77: skipped).
 wasm_start=$SECONDS
-wasm_status=0
-bash scripts/wasm-check.sh || wasm_status=$?
-[ "$wasm_status" -eq 0 ] || [ "$wasm_status" -eq 77 ] || exit "$wasm_status"
+may_skip bash scripts/wasm-check.sh
 echo "WebAssembly build and tests: $((SECONDS - wasm_start)) s"
 
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
@@ -47,7 +54,5 @@ echo "Fuzz build and runs: $((SECONDS - fuzz_start)) s"
 # The web page, built with emscripten and tested in headless Chromium
 # (77: skipped, where emscripten is missing).
 web_start=$SECONDS
-web_status=0
-bash scripts/web-check.sh || web_status=$?
-[ "$web_status" -eq 0 ] || [ "$web_status" -eq 77 ] || exit "$web_status"
+may_skip bash scripts/web-check.sh
 echo "Web page build and browser tests: $((SECONDS - web_start)) s"

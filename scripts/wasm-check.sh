@@ -13,12 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh wasm
-for tool in em++:emscripten node:nodejs; do
-  if ! command -v "${tool%:*}" >/dev/null; then
-    echo "SKIP: ${tool%:*} (package ${tool#*:}) is not installed; scripts/install-deps.sh wasm installs it"
-    exit 77
-  fi
-done
+source scripts/lib/tools.sh
+skip_unless_installed wasm em++:emscripten node:nodejs
 
 build="build-wasm"
 toolchain=$PWD/cmake/toolchains/wasm32-emscripten.cmake

@@ -10,12 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh web
-for tool in em++:emscripten node:nodejs; do
-  if ! command -v "${tool%:*}" >/dev/null; then
-    echo "SKIP: ${tool%:*} (package ${tool#*:}) is not installed; scripts/install-deps.sh web installs it"
-    exit 77
-  fi
-done
+source scripts/lib/tools.sh
+skip_unless_installed web em++:emscripten node:nodejs
 
 axe=$PWD/build-web/npm/node_modules/axe-core/axe.min.js
 if [ ! -f "$axe" ] && command -v npm >/dev/null; then

@@ -7,10 +7,8 @@
 # here needs. Exits 77 (CTest's skip code) without Wine.
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the prefix}"
-if ! command -v wine >/dev/null || ! command -v wineserver >/dev/null; then
-  echo "SKIP: wine is not installed; scripts/install-deps.sh test installs it"
-  exit 77
-fi
+source "$(dirname "$0")/lib/tools.sh"
+skip_unless_installed windows wine wineserver:wine
 export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d" WINEDEBUG=-all
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Creating the Wine prefix $WINEPREFIX ..."

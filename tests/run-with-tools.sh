@@ -15,12 +15,6 @@ done
 [ $# -ge 2 ] || { echo "usage: $0 TOOL... -- COMMAND [ARGUMENTS...]" >&2; exit 2; }
 shift
 
-missing=()
-for tool in "${tools[@]}"; do
-  command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIP: ${missing[*]} not installed (scripts/install-deps.sh test installs it)"
-  exit 77
-fi
+source "$(dirname "$0")/../scripts/lib/tools.sh"
+skip_unless_installed test "${tools[@]}"
 exec "$@"

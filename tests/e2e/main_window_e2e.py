@@ -44,8 +44,8 @@ from window_expectations import (CLIENT_SIZE, FIELDS, UNIT_SIGN_WITHOUT_HINT, al
                                  dismiss_error_box, find_main_window, is_ink, provoke_error_box,
                                  recover_with_backspace, status_panels, type_worked_example, wait_for_pixels,
                                  LAYOUT)
-from x_session import (TOOLS, Failure, Screenshot, Session, activate, check, end_on_signals,  # noqa: E402
-                       move_pointer, skip_unless_installed, wait_for, window_name, window_size)
+from x_session import (Screenshot, activate, check, move_pointer, run_session_test, wait_for,  # noqa: E402
+                       window_name, window_size)
 
 # Motif hints: function and decoration bits that would offer a minimise or
 # maximise button.
@@ -143,53 +143,28 @@ def check_hints_follow_the_pointer(session, window):
     session.run(["xdotool", "mousemove", "0", "0"])
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(f"usage: {argv[0]} PATH/TO/dizidozivuzude", file=sys.stderr)
-        return 2
-    binary = os.path.abspath(argv[1])
-    skip_unless_installed(TOOLS)
-    if not os.access(binary, os.X_OK):
-        print(f"FAIL: {binary} is not an executable", file=sys.stderr)
-        return 1
-
-    end_on_signals()
-    session = Session()
-    step = "starting Xvfb"
-    try:
-        session.start_x()
-        step = "starting Openbox"
-        session.start_window_manager()
-        step = "starting the program"
-        session.start_program([binary], os.path.basename(binary))
-        # Keep the pointer off the window, so that no tooltip hides a result.
-        session.run(["xdotool", "mousemove", "0", "0"])
-        step = "checking the main window"
-        window = check_main_window(session)
-        activate(session, window)
-        wait_for_pixels(session, window, "when shown", all_results_empty())
-        check_layout(session, window)
-        step = "pointing at the fields"
-        check_hints_follow_the_pointer(session, window)
-        step = "typing the worked example"
-        type_worked_example(session, window)
-        step = "provoking the error box"
-        box = provoke_error_box(session, window)
-        dismiss_error_box(session, window, box)
-        recover_with_backspace(session, window)
-        step = "closing the window"
-        close_through_window_manager(session, window)
-    except Failure as failure:
-        program_log = session.log_of(os.path.basename(binary))
-        print(f"FAIL while {step}: {failure}", file=sys.stderr)
-        if program_log:
-            print(f"program output:\n{program_log}", file=sys.stderr)
-        return 1
-    finally:
-        session.close()
-    print("PASS: window, layout, hints, worked example, error box and close")
-    return 0
+def run(session, binary):
+    check(os.access(binary, os.X_OK), f"{binary} is not an executable")
+    session.start_program([binary], os.path.basename(binary))
+    # Keep the pointer off the window, so that no tooltip hides a result.
+    session.run(["xdotool", "mousemove", "0", "0"])
+    session.step = "checking the main window"
+    window = check_main_window(session)
+    activate(session, window)
+    wait_for_pixels(session, window, "when shown", all_results_empty())
+    check_layout(session, window)
+    session.step = "pointing at the fields"
+    check_hints_follow_the_pointer(session, window)
+    session.step = "typing the worked example"
+    type_worked_example(session, window)
+    session.step = "provoking the error box"
+    box = provoke_error_box(session, window)
+    dismiss_error_box(session, window, box)
+    recover_with_backspace(session, window)
+    session.step = "closing the window"
+    close_through_window_manager(session, window)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_session_test(sys.argv, ["PATH/TO/dizidozivuzude"], run,
+                              "window, layout, hints, worked example, error box and close"))

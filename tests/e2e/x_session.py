@@ -6,8 +6,9 @@ xdotool for the keyboard and the mouse, and screenshots read as pixels.
 
 Used by the Linux tests of the Qt program (main_window_e2e.py and the
 other *_e2e.py beside it) and by the Windows program's tests under Wine
-(tests/windows/). Python's standard library only; the X tools are listed
-in TOOLS.
+(tests/windows/); scripts/lib/x-session.sh starts the same session for the
+shell scripts. Python's standard library only; the X tools are listed in
+TOOLS.
 """
 
 import ctypes
@@ -89,13 +90,17 @@ class Session:
         self.env = None
         self.app = None
         self.app_name = None
+        # What the test is doing, for its failure message.
+        self.step = "starting Xvfb and Openbox"
 
     def spawn(self, argv, name=None, **kwargs):
         name = name or os.path.basename(argv[0])
-        log = open(os.path.join(self.workdir, name + ".log"), "wb")
-        process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                                   preexec_fn=die_with_parent, **kwargs)
-        log.close()
+        with open(os.path.join(self.workdir, name + ".log"), "wb") as log:
+            try:
+                process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                           preexec_fn=die_with_parent, **kwargs)
+            except OSError as error:
+                raise Failure(f"{argv[0]} did not start: {error}")
         self.processes.append(process)
         return process
 
@@ -140,10 +145,12 @@ class Session:
         self.env = env
 
     def start_window_manager(self):
-        self.spawn(["openbox", "--sm-disable"], env=self.env)
-        wait_for("Openbox to manage the screen",
-                 lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                                          check_rc=False))
+        # Openbox runs its start-up command once it manages the screen: a
+        # window mapped while it is still starting may never be shown.
+        ready = os.path.join(self.workdir, "wm-ready")
+        openbox = self.spawn(["openbox", "--sm-disable", "--startup", f"touch '{ready}'"], env=self.env)
+        wait_for("Openbox to manage the screen", lambda: os.path.exists(ready) or openbox.poll() is not None)
+        check(openbox.poll() is None, "Openbox ended: " + self.log_of("openbox"))
 
     def start_program(self, argv, name, env=None):
         """The program under test; name labels its log and its messages. env,
@@ -177,6 +184,38 @@ class Session:
                     process.kill()
                     process.wait()
         shutil.rmtree(self.workdir, ignore_errors=True)
+
+
+def run_session_test(argv, usage, body, passed, new_session=lambda paths: Session(),
+                     skip=lambda: skip_unless_installed(TOOLS)):
+    """The main of a test that drives programs in one X session with Openbox:
+    checks that argv holds the paths that usage names, skips where the
+    machine cannot run it (skip), starts the session (new_session(paths)),
+    runs body(session, *paths) and says how it went: FAIL with the step it
+    was at (session.step) and the program's output, or PASS and passed.
+    Returns the exit code."""
+    if len(argv) != len(usage) + 1:
+        print(f"usage: {argv[0]} {' '.join(usage)}", file=sys.stderr)
+        return 2
+    skip()
+    paths = [os.path.abspath(path) for path in argv[1:]]
+    end_on_signals()
+    session = new_session(paths)
+    try:
+        session.start_x()
+        session.start_window_manager()
+        session.step = "starting the program"
+        body(session, *paths)
+    except Failure as failure:
+        print(f"FAIL while {session.step}: {failure}", file=sys.stderr)
+        program_log = session.log_of(session.app_name) if session.app_name else ""
+        if program_log:
+            print(f"program output:\n{program_log}", file=sys.stderr)
+        return 1
+    finally:
+        session.close()
+    print(f"PASS: {passed}")
+    return 0
 
 
 # --- the X side: windows, keys and pixels ---------------------------------

@@ -27,9 +27,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from wine_session import WineSession, skip_if_unable, windows_path  # noqa: E402
+from wine_session import INSPECTOR, PROGRAM, run_program_test, windows_path  # noqa: E402
 from window_expectations import close_through_window_manager, find_main_window  # noqa: E402
-from x_session import Failure, activate, check, end_on_signals, press, wait_for, windows_named  # noqa: E402
+from x_session import Failure, activate, check, press, wait_for, windows_named  # noqa: E402
 
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Dizidozivuzude"
 SETTINGS_KEY = r"Software\Dizidozivuzude"
@@ -251,32 +251,17 @@ def check_mode(session, prefix, setup, exe, mode, hive, install_dir, menu_dir, i
     uninstall(session, prefix, hive, entry, before)
 
 
-def main(argv):
-    if len(argv) != 4:
-        print(f"usage: {argv[0]} PATH/TO/setup.exe PATH/TO/dizidozivuzude.exe PATH/TO/window_inspector.exe",
-              file=sys.stderr)
-        return 2
-    skip_if_unable("installer_wine")
-    setup, exe, inspector = (os.path.abspath(path) for path in argv[1:])
-    end_on_signals()
-    session = WineSession(inspector)
-    try:
-        session.start_x()
-        session.start_window_manager()
-        prefix = Prefix(session)
-        level = execution_level(setup)
-        check(level == "asInvoker", f"the installer asks for {level}, expected asInvoker")
-        for mode, interactive in zip(MODES, (False, True)):
-            check_mode(session, prefix, windows_path(setup), exe, *mode, interactive)
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        session.close()
-    print("PASS: install for one user and for all without asking for more rights, start, "
-          "no change while the program runs, uninstall without leftovers")
-    return 0
+def run(session, setup, exe):
+    prefix = Prefix(session)
+    session.step = "reading the installer's manifest"
+    level = execution_level(setup)
+    check(level == "asInvoker", f"the installer asks for {level}, expected asInvoker")
+    for mode, interactive in zip(MODES, (False, True)):
+        session.step = f"installing, starting and uninstalling {mode[0]}"
+        check_mode(session, prefix, windows_path(setup), exe, *mode, interactive)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_program_test(sys.argv, ["PATH/TO/setup.exe", PROGRAM, INSPECTOR], run,
+                              "install for one user and for all without asking for more rights, start, "
+                              "no change while the program runs, uninstall without leftovers"))

@@ -15,9 +15,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from program_e2e_wine import Program  # noqa: E402
-from wine_session import WineSession, skip_if_unable  # noqa: E402
+from wine_session import INSPECTOR, PROGRAM, run_program_test  # noqa: E402
 from window_expectations import INPUT_FIELDS, close_through_window_manager, find_main_window  # noqa: E402
-from x_session import Failure, activate, end_on_signals, press, type_text, wait_for  # noqa: E402
+from x_session import activate, press, type_text, wait_for  # noqa: E402
 
 NAMES = [name for name, _, _ in INPUT_FIELDS]
 MENU_CLASS = "#32768"
@@ -36,38 +36,21 @@ def opens_and_closes(session, program, keys, index, text):
     wait_for(f"{NAMES[index]} to still read {text!r}", lambda: program.texts()[index] == text, timeout=5)
 
 
-def main(argv):
-    if len(argv) != 3:
-        print(f"usage: {argv[0]} PATH/TO/dizidozivuzude.exe PATH/TO/window_inspector.exe", file=sys.stderr)
-        return 2
-    skip_if_unable("program_context_menu_wine")
-    exe, inspector = argv[1:]
-    end_on_signals()
-    session = WineSession(inspector)
+def run(session, exe):
     program = Program(session)
-    step = "starting Xvfb and Openbox"
-    try:
-        session.start_x()
-        session.start_window_manager()
-        step = "starting the program"
-        session.start_program([exe], "dizidozivuzude.exe")
-        window = find_main_window(session, timeout=60)
-        activate(session, window)
-        wait_for("the focus in the first field", lambda: program.focused_field() == NAMES[0], timeout=10)
-        type_text(session, "12")
-        step = "opening the context menu with Shift+F10"
-        opens_and_closes(session, program, "shift+F10", 0, "12")
-        step = "opening the context menu with the Menu key"
-        opens_and_closes(session, program, "Menu", 0, "12")
-        close_through_window_manager(session, find_main_window(session), timeout=15)
-    except Failure as failure:
-        print(f"FAIL while {step}: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        session.close()
-    print("PASS: Shift+F10 and the Menu key open the field's context menu, Escape closes it")
-    return 0
+    session.start_program([exe], "dizidozivuzude.exe")
+    window = find_main_window(session, timeout=60)
+    activate(session, window)
+    wait_for("the focus in the first field", lambda: program.focused_field() == NAMES[0], timeout=10)
+    type_text(session, "12")
+    session.step = "opening the context menu with Shift+F10"
+    opens_and_closes(session, program, "shift+F10", 0, "12")
+    session.step = "opening the context menu with the Menu key"
+    opens_and_closes(session, program, "Menu", 0, "12")
+    session.step = "closing the window"
+    close_through_window_manager(session, find_main_window(session), timeout=15)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_program_test(sys.argv, [PROGRAM, INSPECTOR], run,
+                              "Shift+F10 and the Menu key open the field's context menu, Escape closes it"))

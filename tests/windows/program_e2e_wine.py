@@ -37,14 +37,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from wine_session import WineSession, child_at, skip_if_unable  # noqa: E402
+from wine_session import INSPECTOR, PROGRAM, child_at, run_program_test  # noqa: E402
 from window_expectations import (APPLICATION_TITLE, CAPTION_PREFIX, CLIENT_SIZE, EMPTY_RESULT_WITH_HINT,  # noqa: E402
                                  ERROR_BOX_CAPTION, FIELDS, INPUT_FIELDS, NOT_A_NUMBER_MESSAGE, UNIT_SIGN_WITHOUT_HINT,
                                  all_results_empty, centre, check_caption, check_layout, close_through_window_manager,
                                  dismiss_error_box, find_main_window, provoke_error_box, recover_with_backspace,
                                  type_worked_example, wait_for_pixels)
-from x_session import (Failure, activate, check, end_on_signals, move_pointer, press, wait_for,  # noqa: E402
-                       window_name, window_size)
+from x_session import (Failure, activate, check, move_pointer, press, wait_for, window_name,  # noqa: E402
+                       window_size)
 
 WS_THICKFRAME = 0x00040000
 WS_MINIMIZEBOX = 0x00020000
@@ -201,59 +201,38 @@ def check_error_box_contents(session, program):
     check(not main["enabled"], "the main window takes input while the error box is open")
 
 
-def main(argv):
-    if len(argv) != 3:
-        print(f"usage: {argv[0]} PATH/TO/dizidozivuzude.exe PATH/TO/window_inspector.exe", file=sys.stderr)
-        return 2
-    skip_if_unable("program_e2e_wine")
-    exe, inspector = argv[1], argv[2]
-    end_on_signals()
-    session = WineSession(inspector)
+def run(session, exe):
     program = Program(session)
-    step = "starting Xvfb and Openbox"
-    try:
-        session.start_x()
-        session.start_window_manager()
-        # Keep the pointer off the window, so that no tooltip hides a result.
-        session.run(["xdotool", "mousemove", "0", "0"])
-        step = "starting the program"
-        session.start_program([exe], "dizidozivuzude.exe")
-        step = "checking the main window"
-        window = check_window(session, program)
-        activate(session, window)
-        wait_for_pixels(session, window, "when shown", all_results_empty())
-        check_layout(session, window)
-        step = "going round the fields with Tab, Shift+Tab and Enter"
-        check_keyboard_focus_order(session, program)
-        step = "pointing at the fields and a unit sign"
-        check_hints(session, window, program)
-        step = "typing the worked example"
-        type_worked_example(session, window)
-        check(program.texts() == ["100", "10", "8", "50"], f"the fields hold {program.texts()}")
-        step = "asking for the fields as a screen reader does"
-        expected = [(ROLE_SYSTEM_TEXT, hint, text) for (_, _, hint), text in zip(INPUT_FIELDS, ["100", "10", "8", "50"])]
-        check(program.accessible() == expected, f"a screen reader is told {program.accessible()}, expected {expected}")
-        step = "provoking the error box"
-        box = provoke_error_box(session, window)
-        check_error_box_contents(session, program)
-        dismiss_error_box(session, window, box)
-        wait_for_focus(program, INPUT_FIELDS[0][0], "the error box closed")
-        check(program.texts()[0] == "1,5,", f"the first field holds {program.texts()[0]!r}, expected '1,5,'")
-        recover_with_backspace(session, window)
-        check(program.texts()[0] == "1,5", f"after Backspace the first field holds {program.texts()[0]!r}")
-        step = "closing the window"
-        close_through_window_manager(session, window, timeout=15)
-    except Failure as failure:
-        print(f"FAIL while {step}: {failure}", file=sys.stderr)
-        program_log = session.log_of("dizidozivuzude.exe")
-        if program_log:
-            print(f"program output:\n{program_log}", file=sys.stderr)
-        return 1
-    finally:
-        session.close()
-    print("PASS: window, focus order, hints, worked example, error box and close under Wine")
-    return 0
+    # Keep the pointer off the window, so that no tooltip hides a result.
+    session.run(["xdotool", "mousemove", "0", "0"])
+    session.start_program([exe], "dizidozivuzude.exe")
+    session.step = "checking the main window"
+    window = check_window(session, program)
+    activate(session, window)
+    wait_for_pixels(session, window, "when shown", all_results_empty())
+    check_layout(session, window)
+    session.step = "going round the fields with Tab, Shift+Tab and Enter"
+    check_keyboard_focus_order(session, program)
+    session.step = "pointing at the fields and a unit sign"
+    check_hints(session, window, program)
+    session.step = "typing the worked example"
+    type_worked_example(session, window)
+    check(program.texts() == ["100", "10", "8", "50"], f"the fields hold {program.texts()}")
+    session.step = "asking for the fields as a screen reader does"
+    expected = [(ROLE_SYSTEM_TEXT, hint, text) for (_, _, hint), text in zip(INPUT_FIELDS, ["100", "10", "8", "50"])]
+    check(program.accessible() == expected, f"a screen reader is told {program.accessible()}, expected {expected}")
+    session.step = "provoking the error box"
+    box = provoke_error_box(session, window)
+    check_error_box_contents(session, program)
+    dismiss_error_box(session, window, box)
+    wait_for_focus(program, INPUT_FIELDS[0][0], "the error box closed")
+    check(program.texts()[0] == "1,5,", f"the first field holds {program.texts()[0]!r}, expected '1,5,'")
+    recover_with_backspace(session, window)
+    check(program.texts()[0] == "1,5", f"after Backspace the first field holds {program.texts()[0]!r}")
+    session.step = "closing the window"
+    close_through_window_manager(session, window, timeout=15)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_program_test(sys.argv, [PROGRAM, INSPECTOR], run,
+                              "window, focus order, hints, worked example, error box and close under Wine"))

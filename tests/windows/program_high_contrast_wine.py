@@ -26,10 +26,10 @@ from collections import Counter
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from program_e2e_wine import Program  # noqa: E402
-from wine_session import WineSession, skip_if_unable, windows_path  # noqa: E402
+from wine_session import INSPECTOR, PROGRAM, run_program_test, windows_path  # noqa: E402
 from window_expectations import (CAPTIONS, GAIN_LOSS_LABELS, INPUT_FIELDS, OTHER_RESULT_LABELS,  # noqa: E402
                                  VALUE_LABELS, close_through_window_manager, find_main_window)
-from x_session import Failure, Screenshot, activate, check, end_on_signals, press, type_text  # noqa: E402
+from x_session import Screenshot, activate, check, press, type_text  # noqa: E402
 
 COLOURS_KEY = r"HKCU\Control Panel\Colors"
 THEME_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager"
@@ -176,36 +176,22 @@ def import_values(session, values):
     check(code == 0, f"reg import failed with exit code {code}")
 
 
-def main(argv):
-    if len(argv) != 3:
-        print(f"usage: {argv[0]} PATH/TO/dizidozivuzude.exe PATH/TO/window_inspector.exe", file=sys.stderr)
-        return 2
-    skip_if_unable("program_high_contrast_wine")
-    exe, inspector = argv[1], argv[2]
-    end_on_signals()
-    session = WineSession(inspector)
-    saved = None
+def run(session, exe):
+    session.step = "reading the prefix's colours"
+    saved = {COLOURS_KEY: registry_values(session, COLOURS_KEY),
+             THEME_KEY: {"ThemeActive": registry_values(session, THEME_KEY).get("ThemeActive")}}
     try:
-        session.start_x()
-        session.start_window_manager()
-        saved = {COLOURS_KEY: registry_values(session, COLOURS_KEY),
-                 THEME_KEY: {"ThemeActive": registry_values(session, THEME_KEY).get("ThemeActive")}}
         for scheme, colours in SCHEMES.items():
+            session.step = f"looking at the window under {scheme}"
             import_values(session, {COLOURS_KEY: colours, THEME_KEY: {"ThemeActive": "0"}})
             check_scheme(session, exe, scheme)
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
     finally:
-        if saved is not None:
-            import_values(session, {COLOURS_KEY: {name: saved[COLOURS_KEY].get(name)
-                                                  for name in SCHEMES["High Contrast Black"]},
-                                    THEME_KEY: saved[THEME_KEY]})
-        session.close()
-    print("PASS: under both high-contrast schemes every text has a contrast of at least 4.5:1, "
-          "and gains, losses and other values look different")
-    return 0
+        import_values(session, {COLOURS_KEY: {name: saved[COLOURS_KEY].get(name)
+                                              for name in SCHEMES["High Contrast Black"]},
+                                THEME_KEY: saved[THEME_KEY]})
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_program_test(sys.argv, [PROGRAM, INSPECTOR], run,
+                              "under both high-contrast schemes every text has a contrast of at least 4.5:1, "
+                              "and gains, losses and other values look different"))

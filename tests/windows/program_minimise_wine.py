@@ -23,11 +23,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from program_e2e_wine import Program  # noqa: E402
-from wine_session import WineSession, skip_if_unable, windows_path  # noqa: E402
+from wine_session import INSPECTOR, PROGRAM, run_program_test, windows_path  # noqa: E402
 from window_expectations import (APPLICATION_TITLE, CAPTION_PREFIX, INPUT_FIELDS,  # noqa: E402
                                  close_through_window_manager, find_main_window)
-from x_session import (Failure, activate, active_window, check, end_on_signals, press, type_text,  # noqa: E402
-                       wait_for)
+from x_session import activate, active_window, check, press, type_text, wait_for  # noqa: E402
 
 NAMES = [name for name, _, _ in INPUT_FIELDS]
 
@@ -94,35 +93,15 @@ def start_minimised_and_restore(session, program, exe, launcher):
     close_through_window_manager(session, find_main_window(session), timeout=15)
 
 
-def main(argv):
-    if len(argv) != 4:
-        print(f"usage: {argv[0]} PATH/TO/dizidozivuzude.exe PATH/TO/window_inspector.exe "
-              "PATH/TO/start_with_show_command.exe", file=sys.stderr)
-        return 2
-    skip_if_unable("program_minimise_wine")
-    exe, inspector, launcher = argv[1:]
-    end_on_signals()
-    session = WineSession(inspector)
+def run(session, exe, launcher):
     program = Program(session)
-    step = "starting Xvfb and Openbox"
-    try:
-        session.start_x()
-        session.start_window_manager()
-        step = "minimising and restoring the window"
-        minimise_and_restore(session, program, exe)
-        step = "starting minimised and restoring the window"
-        start_minimised_and_restore(session, program, exe, launcher)
-    except Failure as failure:
-        print(f"FAIL while {step}: {failure}", file=sys.stderr)
-        program_log = session.log_of("dizidozivuzude.exe")
-        if program_log:
-            print(f"program output:\n{program_log}", file=sys.stderr)
-        return 1
-    finally:
-        session.close()
-    print("PASS: after a minimise and after a minimised start, the restored window has the focus in its field")
-    return 0
+    session.step = "minimising and restoring the window"
+    minimise_and_restore(session, program, exe)
+    session.step = "starting minimised and restoring the window"
+    start_minimised_and_restore(session, program, exe, launcher)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_program_test(sys.argv, [PROGRAM, INSPECTOR, "PATH/TO/start_with_show_command.exe"], run,
+                              "after a minimise and after a minimised start, the restored window has the focus "
+                              "in its field"))

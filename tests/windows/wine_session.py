@@ -7,7 +7,8 @@ Wine server, reads what X cannot: controls' texts, the focus, the client
 size and the show state.
 
 Every test that needs Wine skips (exit code 77) when wine, the X tools or
-the German locale are missing.
+the German locale are missing. run_program_test is the main of each test
+of the program: the command line, the skip, the session and the report.
 """
 
 import json
@@ -18,7 +19,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from x_session import SKIP, TOOLS, Failure, Session, check, missing_tools  # noqa: E402
+from x_session import SKIP, TOOLS, Failure, Session, check, missing_tools, run_session_test  # noqa: E402
 
 # No Mono or Gecko installers, no debug chatter, and no menu entries or file
 # associations written into the host's desktop when a shortcut is made.
@@ -27,6 +28,9 @@ WINE_ENV = {
     "WINEDEBUG": "-all",
 }
 GERMAN_LOCALE = "de_DE.UTF-8"
+# The paths a test's command line names.
+PROGRAM = "PATH/TO/dizidozivuzude.exe"
+INSPECTOR = "PATH/TO/window_inspector.exe"
 
 
 def reasons_to_skip():
@@ -48,6 +52,20 @@ def skip_if_unable(name):
     if reason:
         print(f"SKIP {name}: {reason}")
         sys.exit(SKIP)
+
+
+def run_program_test(argv, usage, body, passed):
+    """run_session_test under Wine: argv holds the paths that usage names,
+    window_inspector.exe (INSPECTOR) among them, which the session takes;
+    body(session, *the other paths) runs in it. Returns the exit code."""
+    name = os.path.splitext(os.path.basename(argv[0]))[0]
+    inspector = usage.index(INSPECTOR)
+
+    def body_without_inspector(session, *paths):
+        body(session, *paths[:inspector], *paths[inspector + 1:])
+    return run_session_test(argv, usage, body_without_inspector, passed,
+                            new_session=lambda paths: WineSession(paths[inspector]),
+                            skip=lambda: skip_if_unable(name))
 
 
 def windows_path(path):

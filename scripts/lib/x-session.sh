@@ -1,0 +1,120 @@
+# SPDX-License-Identifier: MIT
+# A private X session for the scripts and the shell tests: Xvfb on a display
+# of its own, with Openbox on it where windows need frames. Sourced, not run.
+# (tests/e2e/x_session.py is the same session for the Python tests.)
+#
+#   x_session_start FOLDER [--screen WxH] [--dpi N] [--cookie] [--window-manager]
+#       Xvfb on a free display, exported as DISPLAY; its log and Openbox's go
+#       into FOLDER, a private one that the caller removes.
+#       --screen WxH      the screen's size, 1024x768 unless given (24 bits)
+#       --dpi N           the server's resolution and Qt's (Xft.dpi, through
+#                         xrdb); without it 96, which Qt assumes by itself
+#       --cookie          only clients with a random cookie may connect; it
+#                         is in FOLDER/Xauthority, exported as XAUTHORITY
+#       --window-manager  Openbox, with its settings in FOLDER, ready once
+#                         this returns
+#       Says why and returns non-zero where a server did not come up.
+#   x_session_stop
+#       Ends everything in session_pids, last first; one that does not end
+#       within 5 s is killed.
+#   session_pids
+#       What x_session_start started; a caller adds its own programs, so
+#       that x_session_stop ends them before their display.
+#   x_session_await SECONDS WHAT PID COMMAND...
+#       Runs COMMAND every 0.1 s until it succeeds; says so and returns 1
+#       after SECONDS, or as soon as PID (if not empty) has ended.
+#
+# Each server runs in a session of its own (setsid): Ctrl+C reaches only the
+# script, whose x_session_stop then ends them in order instead of all of
+# them racing each other.
+
+session_pids=()
+
+x_session_await() {
+  local seconds=$1 what=$2 pid=$3
+  shift 3
+  local tries=$((seconds * 10))
+  until "$@" >/dev/null 2>&1; do
+    if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+      echo "$(basename "$0"): $what: the process ended" >&2
+      return 1
+    fi
+    if ((--tries <= 0)); then
+      echo "$(basename "$0"): timed out after $seconds s waiting for $what" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+x_session_start() {
+  local folder=$1 screen=1024x768 dpi=96 xft_dpi="" cookie=false window_manager=false
+  shift
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --screen) screen=$2; shift ;;
+      --dpi) dpi=$2; xft_dpi=$2; shift ;;
+      --cookie) cookie=true ;;
+      --window-manager) window_manager=true ;;
+      *) echo "x_session_start: unknown option $1" >&2; return 2 ;;
+    esac
+    shift
+  done
+
+  # -displayfd: Xvfb writes the display's number once it accepts clients;
+  # -noreset keeps what xrdb sets after xrdb, its only client, disconnects.
+  local server=(-screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp -noreset -displayfd 3)
+  : >"$folder/display"
+  if $cookie; then
+    # The cookie must name the display before the server starts, so the
+    # number is chosen here: the first one no X server on this machine uses.
+    local number=99
+    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+      number=$((number + 1))
+    done
+    export XAUTHORITY=$folder/Xauthority
+    : >"$XAUTHORITY"
+    xauth -q -f "$XAUTHORITY" add ":$number" . "$(mcookie)"
+    server=(":$number" -auth "$XAUTHORITY" "${server[@]}")
+  fi
+  setsid Xvfb "${server[@]}" 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+  session_pids+=($!)
+  if ! x_session_await 20 "Xvfb" "$!" grep -q '^[0-9]' "$folder/display"; then
+    cat "$folder/xvfb.log" >&2
+    return 1
+  fi
+  DISPLAY=":$(head -n1 "$folder/display")"
+  export DISPLAY
+  if [ -n "$xft_dpi" ]; then
+    # Qt 6 on xcb takes its logical resolution from Xft.dpi, not from the
+    # server's -dpi; 120 gives a device pixel ratio of 1.25.
+    echo "Xft.dpi: $xft_dpi" | xrdb -merge
+  fi
+
+  if $window_manager; then
+    # Openbox runs its start-up command once it manages the screen: a
+    # window mapped while it is still starting may never be shown.
+    rm -f "$folder/wm-ready"
+    XDG_CONFIG_HOME="$folder/config" XDG_CACHE_HOME="$folder/cache" \
+      setsid openbox --sm-disable --startup "touch '$folder/wm-ready'" >"$folder/openbox.log" 2>&1 &
+    session_pids+=($!)
+    if ! x_session_await 20 "Openbox" "$!" test -e "$folder/wm-ready"; then
+      cat "$folder/openbox.log" >&2
+      return 1
+    fi
+  fi
+}
+
+x_session_stop() {
+  local i pid tries
+  for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
+    pid=${session_pids[i]}
+    if kill "$pid" 2>/dev/null; then
+      tries=50
+      while kill -0 "$pid" 2>/dev/null && ((tries-- > 0)); do sleep 0.1; done
+      kill -KILL "$pid" 2>/dev/null || true  # one that hangs, e.g. after its display died
+    fi
+    wait "$pid" 2>/dev/null || true
+  done
+  session_pids=()
+}
