@@ -12,9 +12,6 @@
 
 #include <QColor>
 #include <QEvent>
-#include <QFont>
-#include <QSize>
-#include <QString>
 #include <QLabel>
 #include <algorithm>
 #include <string>
@@ -89,23 +86,10 @@ private:
     bool DrawsPlainCaption() const;
     void FitText() {
         if (!autoSize_) return;
-        // Polish, show and a font change each ask again at start-up, often
-        // for a caption already fitted in the same font; measuring lays the
-        // caption out anew each time.
-        if (fitted_ && size() == fittedSize_ && text() == fittedText_ && font() == fittedFont_) return;
         const QFontMetrics metrics(font());
         const QSize size = metrics.size(0, text());
         resize(size.width(), std::max(size.height(), metrics.height()));
-        fitted_ = true;
-        fittedSize_ = this->size();
-        fittedText_ = text();
-        fittedFont_ = font();
     }
     bool autoSize_ = false;
     bool sizeFixed_ = false;  // by SetCaption
-    // What FitText last measured, and the size it gave.
-    bool fitted_ = false;
-    QSize fittedSize_;
-    QString fittedText_;
-    QFont fittedFont_;
 };

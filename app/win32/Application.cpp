@@ -104,10 +104,7 @@ void TApplication::Run() {
             // The first time the queue runs empty the window is painted:
             // what start-up left for later, so that it appears sooner, comes
             // now.
-            if (!settled_) {
-                settled_ = true;
-                Guarded([this] { mainForm_->Settled(); });
-            }
+            Guarded([this] { mainForm_->Settled(); });
             Guarded([this] { UpdateHint(); });
             WaitMessage();
         }

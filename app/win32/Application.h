@@ -45,7 +45,6 @@ private:
 
     HWND handle_ = nullptr;
     bool showOnRestore_ = false;
-    bool settled_ = false;
 };
 
 // The program's one application object.

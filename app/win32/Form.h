@@ -67,8 +67,8 @@ public:
     // the window is placed in the middle of the desktop before it appears.
     void Show(int showCommand);
 
-    // Called by the application once the window is painted: adds the
-    // tooltips.
+    // Called by the application whenever its queue runs empty, so first
+    // once the window is painted: the first call adds the tooltips.
     void Settled();
 
     // Tab and Shift+Tab: the focus to the next or previous field in tab
