@@ -53,13 +53,7 @@ mkdir -m 700 "$session/home" "$session/runtime"
 export HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime" LANG=C.UTF-8
 unset LC_ALL LANGUAGE QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME || true
 
-x_session_start "$session" --screen 1280x1024
-
-dbus-daemon --session --fork --print-address=4 --print-pid=5 \
-  4>"$session/dbus.address" 5>"$session/dbus.pid"
-session_pids+=("$(cat "$session/dbus.pid")")
-DBUS_SESSION_BUS_ADDRESS=$(cat "$session/dbus.address")
-export DBUS_SESSION_BUS_ADDRESS
+x_session_start "$session" --screen 1280x1024 --session-bus
 
 # What is typed during each session: the worked example into our window
 # (100, 10, 8 and 50 shares, Tab between the fields), digits into the others.

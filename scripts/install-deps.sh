@@ -44,8 +44,9 @@ test_packages+=(openssl)
 # The Wayland session test: Weston (inside Xvfb) with XWayland. The dark
 # theme test: Qt's gtk3 platform theme, with GTK's own dark Adwaita.
 test_packages+=(weston xwayland qt6-gtk-platformtheme)
-# scripts/leak-check.sh: the program under Valgrind's Memcheck on Xvfb.
-test_packages+=(valgrind)
+# scripts/leak-check.sh: the program under Valgrind's Memcheck on Xvfb,
+# with a D-Bus session bus.
+test_packages+=(valgrind dbus-daemon)
 # The settings change test stands in for the platform's system locale
 # through Qt's private headers.
 test_packages+=(qt6-base-private-dev)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Leak check of the real program: one session as a user has it, under
-# Valgrind's Memcheck, on a private X server (Xvfb) under Openbox.
+# Valgrind's Memcheck, on a private X server (Xvfb) under Openbox, with a
+# private D-Bus session bus as a desktop has one.
 #   scripts/leak-check.sh [PATH/TO/dizidozivuzude]
 # Without a path it builds the program in build/leak-check first. Needs the
 # packages of scripts/install-deps.sh test.
@@ -57,7 +58,7 @@ fi
 
 # A missing tool is no leak: CTest's skip code, naming the tool.
 source "$root/scripts/lib/tools.sh"
-skip_unless_installed test valgrind Xvfb openbox xdotool wmctrl python3
+skip_unless_installed test valgrind Xvfb openbox xdotool wmctrl dbus-daemon python3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dizi-leak.XXXXXX")
 source "$root/scripts/lib/x-session.sh"
@@ -105,13 +106,13 @@ await() {
 # German settings, nothing of the caller's desktop; Qt's own texts in
 # English (LANGUAGE), so the context menu's mnemonics below are the same
 # whether Qt's German translations are installed or not.
-unset XAUTHORITY ${!LC_*} ${!QT_*} ${!XDG_*}
+unset XAUTHORITY DBUS_SESSION_BUS_ADDRESS ${!LC_*} ${!QT_*} ${!XDG_*}
 export LANG=de_DE.UTF-8 LANGUAGE=en QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" \
   XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 chmod 700 "$work"
 
 step="starting Xvfb and Openbox"
-x_session_start "$work" --window-manager || broke_off "the X session did not start"
+x_session_start "$work" --window-manager --session-bus || broke_off "the X session did not start"
 
 step="starting the program under Memcheck"
 started=$SECONDS

@@ -22,6 +22,13 @@ allocation (or the faulting access) outwards:
   * frames of Qt and of the C and C++ run-time libraries are passed over:
     they often allocate on behalf of their caller (a QString, a QObject's
     private part), so the caller further out decides;
+  * Qt's process-wide services decide for Qt: the D-Bus connection
+    manager and the accessibility bridge are started, with a thread of
+    their own, the first time anything needs them (here: the first field
+    that moves its caret tells the screen reader), kept for the whole run
+    and torn down by Qt at exit, whoever needed them first. Whether they
+    start at all depends on the desktop (a session bus), and whether their
+    thread is gone before Memcheck looks depends on timing;
   * the event loop decides for nobody: once the walk reaches the frame that
     dispatches events (QCoreApplication::notifyInternal2, QEventLoop::exec),
     everything further out only delivered an event, so a report whose frames
@@ -48,6 +55,7 @@ ALLOCATORS = ("malloc", "calloc", "realloc", "free", "memalign", "posix_memalign
               "valloc", "operator new", "operator delete")
 EVENT_DISPATCH = ("QCoreApplication::notifyInternal2", "QEventLoop::exec", "QEventLoop::processEvents",
                   "QCoreApplication::exec")
+QT_SERVICES = ("QDBusConnection::sessionBus", "QDBusConnection::systemBus", "QSpiAccessibleBridge::")
 OUR_PLUMBING = ("main", "TApplication::Run", "GuardedQApplication::notify")
 # Libraries passed over: they allocate for their caller.
 PASS_OVER = ("libQt6", "libstdc++", "libc.so", "libc-", "libgcc_s", "libm.so")
@@ -96,7 +104,7 @@ class Judge:
         while inner and self.is_allocator(inner[0]):
             inner.pop(0)
         for depth, frame in enumerate(inner):
-            if frame.function.startswith(EVENT_DISPATCH):
+            if frame.function.startswith(EVENT_DISPATCH + QT_SERVICES):
                 return "Qt"
             if self.is_ours(frame):
                 if frame.function.split("(")[0] not in OUR_PLUMBING or depth == 0:

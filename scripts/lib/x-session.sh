@@ -4,6 +4,7 @@
 # (tests/e2e/x_session.py is the same session for the Python tests.)
 #
 #   x_session_start FOLDER [--screen WxH] [--dpi N] [--cookie] [--window-manager]
+#                   [--session-bus]
 #       Xvfb on a free display, exported as DISPLAY; its log and Openbox's go
 #       into FOLDER, a private one that the caller removes.
 #       --screen WxH      the screen's size, 1024x768 unless given (24 bits)
@@ -13,6 +14,10 @@
 #                         is in FOLDER/Xauthority, exported as XAUTHORITY
 #       --window-manager  Openbox, with its settings in FOLDER, ready once
 #                         this returns
+#       --session-bus     a private D-Bus session bus, as every desktop has
+#                         one, exported as DBUS_SESSION_BUS_ADDRESS: Qt's
+#                         accessibility bridge starts on it as for a user,
+#                         and GTK programs do not each try to start one
 #       Says why and returns non-zero where a server did not come up.
 #   x_session_stop
 #       Ends everything in session_pids, last first; one that does not end
@@ -48,7 +53,7 @@ x_session_await() {
 }
 
 x_session_start() {
-  local folder=$1 screen=1024x768 dpi=96 xft_dpi="" cookie=false window_manager=false
+  local folder=$1 screen=1024x768 dpi=96 xft_dpi="" cookie=false window_manager=false session_bus=false
   shift
   while [ $# -gt 0 ]; do
     case "$1" in
@@ -56,6 +61,7 @@ x_session_start() {
       --dpi) dpi=$2; xft_dpi=$2; shift ;;
       --cookie) cookie=true ;;
       --window-manager) window_manager=true ;;
+      --session-bus) session_bus=true ;;
       *) echo "x_session_start: unknown option $1" >&2; return 2 ;;
     esac
     shift
@@ -89,6 +95,14 @@ x_session_start() {
     # Qt 6 on xcb takes its logical resolution from Xft.dpi, not from the
     # server's -dpi; 120 gives a device pixel ratio of 1.25.
     echo "Xft.dpi: $xft_dpi" | xrdb -merge
+  fi
+
+  if $session_bus; then
+    dbus-daemon --session --fork --print-address=4 --print-pid=5 \
+      4>"$folder/dbus.address" 5>"$folder/dbus.pid" || return 1
+    session_pids+=("$(cat "$folder/dbus.pid")")
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$folder/dbus.address")
+    export DBUS_SESSION_BUS_ADDRESS
   fi
 
   if $window_manager; then
