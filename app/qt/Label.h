@@ -6,18 +6,20 @@
 //
 // A new caption repaints its label on every keystroke, so the label paints
 // its plain caption itself, with the same pixels as QLabel: one painter for
-// background and text, and no pass through the frame that these labels do
-// not have.
+// background and text, no pass through the frame that these labels do not
+// have, and a number drawn from its glyphs without laying it out anew.
 #pragma once
 
 #include <QColor>
 #include <QEvent>
 #include <QLabel>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "qt/Colours.h"
+#include "qt/NumberGlyphs.h"
 
 class TLabel : public QLabel {
     Q_OBJECT
@@ -84,6 +86,8 @@ protected:
 private:
     // Whether the caption is plain text that paintEvent draws itself.
     bool DrawsPlainCaption() const;
+    // Whether the style draws an enabled caption as drawText does.
+    bool StyleDrawsPlainText() const;
     void FitText() {
         if (!autoSize_) return;
         const QFontMetrics metrics(font());
@@ -92,4 +96,9 @@ private:
     }
     bool autoSize_ = false;
     bool sizeFixed_ = false;  // by SetCaption
+    // Made at the first repaint, not the first paint: the captions that the
+    // window starts with are drawn once, and looking the glyphs up then
+    // would only delay the window's first appearance.
+    std::optional<NumberGlyphs> numberGlyphs_;
+    bool painted_ = false;
 };

@@ -30,6 +30,9 @@ void LabelFidelityTest::looksLikeQLabel_data() {
     const int left = Qt::AlignLeft | Qt::AlignTop;
     QTest::newRow("result, centred") << "1.234,56" << centred << false << QColor(0, 0, 255) << true;
     QTest::newRow("loss, red") << "-33,33" << centred << false << QColor(255, 0, 0) << true;
+    QTest::newRow("result with its padding") << "-19,23   " << centred << false << QColor(255, 0, 0) << true;
+    QTest::newRow("huge, in figures") << "-1,23456789E+300" << centred << false << QColor(0, 128, 0) << true;
+    QTest::newRow("number, sized to its text") << "400" << left << true << QColor(Qt::black) << true;
     QTest::newRow("empty") << "" << centred << false << QColor(0, 128, 0) << true;
     QTest::newRow("wider than the label") << "123456789012345678901" << centred << false << QColor(Qt::black) << true;
     QTest::newRow("right to left") << QStringLiteral("שלום 12") << centred << false << QColor(Qt::black) << true;
@@ -51,6 +54,8 @@ void LabelFidelityTest::looksLikeQLabel() {
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(239, 239, 239));
     window.setPalette(palette);
+    // The size of the window's design font, as its stand-in shows it.
+    window.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     // 112 logical pixels apart: the same fraction of a device pixel at 1.25,
     // 1.5 and 1.75.
     auto* ours = new TLabel(&window);
@@ -80,15 +85,20 @@ void LabelFidelityTest::looksLikeQLabel() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     qts->setGeometry(ours->geometry().translated(112, 0));
 
-    const QImage image = window.grab().toImage();
-    const qreal scale = image.devicePixelRatio();
-    const auto region = [&](const QLabel* label) {
-        const QRect logical = label->geometry().adjusted(-2, -2, 2, 2);
-        return image.copy(QRect(qRound(logical.x() * scale), qRound(logical.y() * scale),
-                                qRound(logical.width() * scale), qRound(logical.height() * scale)));
-    };
     QCOMPARE(ours->text(), caption);
-    QVERIFY2(region(ours) == region(qts), "the TLabel's pixels differ from the QLabel's");
+    // The first paint, and a repaint as after a keystroke, which draws a
+    // number from its glyphs.
+    for (const char* paint : {"first paint", "repaint"}) {
+        const QImage image = window.grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        const auto region = [&](const QLabel* label) {
+            const QRect logical = label->geometry().adjusted(-2, -2, 2, 2);
+            return image.copy(QRect(qRound(logical.x() * scale), qRound(logical.y() * scale),
+                                    qRound(logical.width() * scale), qRound(logical.height() * scale)));
+        };
+        QVERIFY2(region(ours) == region(qts), qPrintable(QStringLiteral("the TLabel's pixels differ from the "
+                                                                         "QLabel's at the %1").arg(paint)));
+    }
 }
 
 DIZI_WIDGET_TEST_MAIN(LabelFidelityTest)
