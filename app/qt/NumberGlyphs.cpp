@@ -8,7 +8,7 @@
 #include <QTextLayout>
 #include <QVarLengthArray>
 #include <cmath>
-#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -34,9 +34,9 @@ qreal ToFixed(qreal value) { return std::trunc(value * 64) / 64; }
 }  // namespace
 
 int NumberGlyphs::IndexOf(QChar c) {
-    if (c.unicode() >= '0' && c.unicode() <= '9') return c.unicode() - '0';
-    const char* found = c.unicode() < 128 && c.unicode() != 0 ? std::strchr(kCharacters + 10, c.toLatin1()) : nullptr;
-    return found != nullptr ? static_cast<int>(found - kCharacters) : -1;
+    if (c.unicode() >= 128) return -1;
+    const std::size_t at = std::string_view(kCharacters, kCount).find(static_cast<char>(c.unicode()));
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
 bool NumberGlyphs::MadeFor(const QFont& font, const QPaintDevice* device) const {

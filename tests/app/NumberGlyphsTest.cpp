@@ -66,15 +66,17 @@ void NumberGlyphsTest::drawsAsDrawTextDoes_data() {
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<qreal>("scale");
     const QStringList families = QFontDatabase::families();
+    bool anyFamily = false;
     for (const QString family : {"DejaVu Sans", "Liberation Sans"}) {
         if (!families.contains(family)) continue;
+        anyFamily = true;
         for (const int pixelSize : {11, 13, 16}) {
             for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
                 QTest::addRow("%s %dpx at %g", qPrintable(family), pixelSize, scale) << family << pixelSize << scale;
             }
         }
     }
-    if (QTest::currentDataTag() == nullptr && families.isEmpty()) QSKIP("no fonts installed");
+    if (!anyFamily) QSKIP("neither DejaVu Sans nor Liberation Sans is installed");
 }
 
 void NumberGlyphsTest::drawsAsDrawTextDoes() {
