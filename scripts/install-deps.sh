@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages that the given groups need, and only those
+# Installs the Debian packages that the given groups need, and only those
 # that are missing, so a prepared machine starts at once. Every script that
-# needs packages installs them through here.
+# needs packages installs them through here. The names hold on Debian 12
+# (bookworm) and Debian 13 (trixie) alike: where a tool's package is named
+# after its version, the list takes the release's default package that
+# depends on it (libclang-rt-dev, not libclang-rt-14-dev).
 #   scripts/install-deps.sh GROUP...
 #   scripts/install-deps.sh run    build and run the program
 #   scripts/install-deps.sh headless  run it without a display, over VNC
@@ -14,6 +17,7 @@
 #   scripts/install-deps.sh arm64  cross-compile for 64-bit ARM, run under qemu
 #   scripts/install-deps.sh wasm   build the library for WebAssembly, run under node
 #   scripts/install-deps.sh web    build the web page, test it in Chromium
+#   scripts/install-deps.sh fresh  the test command in fresh Debian systems
 # The groups test, windows and bench-windows also make the German locale
 # that Wine needs for the comma (Qt brings its own locale data, Wine takes
 # the system's).
@@ -29,9 +33,11 @@ run_packages+=(qt6-translations-l10n qt6-wayland)
 test_packages=("${run_packages[@]}" googletest libgtest-dev libgmp-dev python3
                xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
                x11-xserver-utils)
-# The fuzz targets: clang 14 with libFuzzer and its sanitizer run-times
-# (libclang-rt-14-dev); llvm brings llvm-symbolizer for readable reports.
-test_packages+=(clang libclang-rt-14-dev llvm)
+# The fuzz targets: the release's clang with libFuzzer and its sanitizer
+# run-times (libclang-rt-dev, the run-times of that same clang: 14 on
+# Debian 12, 19 on Debian 13); llvm brings llvm-symbolizer for readable
+# reports.
+test_packages+=(clang libclang-rt-dev llvm)
 # The program on a machine without a display: a virtual X display exported
 # by a VNC server, with a window manager so the window can be moved and closed.
 headless_packages=("${run_packages[@]}" xvfb xauth x11vnc openbox)
@@ -69,10 +75,11 @@ test_packages+=("${windows_packages[@]}")
 # scripts/bench-windows.sh: the window probe, built natively.
 bench_windows_packages=("${windows_packages[@]}" libx11-dev libxdamage-dev)
 # scripts/arm64-cross-check.sh: the cross compiler, qemu's user-mode
-# emulator, and Qt, GMP and their dependencies for arm64 from Debian's
+# emulator (qemu-user: qemu-aarch64, on both releases; Debian 13's
+# qemu-user-static is only a transitional package), and Qt, GMP and their dependencies for arm64 from Debian's
 # multiarch archive (the ":arm64" packages; the host's moc and uic serve both),
 # with GoogleTest's source and the same X session and .deb tools as above.
-arm64_packages=(cmake make g++ python3 g++-aarch64-linux-gnu qemu-user-static googletest
+arm64_packages=(cmake make g++ python3 g++-aarch64-linux-gnu qemu-user googletest
                 qt6-base-dev-tools fonts-liberation fonts-dejavu-core
                 xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
                 dpkg-dev file lintian)
@@ -89,8 +96,11 @@ test_packages+=("${wasm_packages[@]}")
 # comes from npm at test time.
 web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil)
 test_packages+=("${web_packages[@]}")
+# scripts/fresh-debian-check.sh: a new Debian system in a folder, and the
+# clone of this checkout that it tests.
+fresh_packages=(debootstrap git)
 
-usage="usage: $0 run|headless|test|bench|bench-app|bench-windows|windows|arm64|wasm|web..."
+usage="usage: $0 run|headless|test|bench|bench-app|bench-windows|windows|arm64|wasm|web|fresh..."
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
 wanted=()
 foreign=()
@@ -107,6 +117,7 @@ for group in "$@"; do
     arm64) wanted+=("${arm64_packages[@]}") ;;
     wasm) wanted+=("${wasm_packages[@]}") ;;
     web) wanted+=("${web_packages[@]}") ;;
+    fresh) wanted+=("${fresh_packages[@]}") ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
   case "$group" in test|arm64) foreign=("${arm64_foreign_packages[@]}") ;; esac

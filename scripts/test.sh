@@ -3,7 +3,9 @@
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+packages_start=$SECONDS
 bash scripts/install-deps.sh test
+echo "Packages: $((SECONDS - packages_start)) s"
 
 # Runs a check that exits with 77 where it has skipped itself (naming the
 # tool that is missing); that is no failure of the run.
@@ -14,9 +16,11 @@ may_skip() {
 }
 
 # The "ci" preset: build/test, RelWithDebInfo, the tests, warnings as errors.
+build_start=$SECONDS
 cmake --preset ci
 cmake --build --preset ci -j"$(nproc)"
 ctest --preset ci -j"$(nproc)"
+echo "Build and tests: $((SECONDS - build_start)) s"
 
 # The Windows program and its installer, cross-built with mingw-w64 and
 # tested under Wine on a virtual display (one prefix, made on the first run).

@@ -33,12 +33,12 @@ public:
 private:
     QString symbol_;
 };
-#endif
 
 void AnnounceLocaleChange() {
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(qApp, &change);
 }
+#endif
 }  // namespace
 
 class LocaleChangeTest : public QObject {
