@@ -5,10 +5,30 @@
 # after a viewer leaves, shows the program's window with the class that the
 # desktop entry names, and takes everything down when it is stopped.
 #   check-headless-run.sh RUN_HEADLESS_SCRIPT PROGRAM DESKTOP_FILE
+#
+# It runs under Debian's standard /etc/hosts (debian-hosts beside it), bound
+# over the machine's own in a private mount namespace: that file names
+# localhost on ::1 too, where a server that listens on "localhost" opens an
+# IPv6 socket, and a machine whose file lacks the line would hide it.
 set -euo pipefail
 script=$1 program=$2 desktop=$3
 
 fail() { echo "FAIL: $*" >&2; [ -f "${log:-}" ] && cat "$log" >&2; exit 1; }
+
+standard_hosts=$(dirname "$0")/debian-hosts
+if [ "${DIZI_STANDARD_HOSTS:-}" != in-effect ]; then
+  # As root a mount namespace of its own; otherwise one in a user namespace.
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(--map-root-user)
+  if ! unshare "${as_root[@]}" --mount mount --bind "$standard_hosts" /etc/hosts 2>/dev/null; then
+    echo "SKIP: a private mount namespace (unshare --mount, as root or in a user namespace)" \
+         "to bind Debian's standard /etc/hosts over this machine's: not permitted here"
+    exit 77
+  fi
+  DIZI_STANDARD_HOSTS=in-effect exec unshare "${as_root[@]}" --mount bash -c \
+    'mount --bind "$1" /etc/hosts && shift && exec bash "$@"' _ "$standard_hosts" "$0" "$@"
+fi
+getent ahosts localhost | grep -q '^::1 ' || fail "localhost does not resolve to ::1 under $standard_hosts"
 
 log=$(mktemp)
 # Ports above 5900, away from a VNC server a developer may be running.
@@ -62,4 +82,4 @@ wait "$runner" || status=$?
 for pid in ${children//|/ }; do
   ! kill -0 "$pid" 2>/dev/null || fail "process $pid outlived the script"
 done
-echo "headless run OK: 127.0.0.1:$port only"
+echo "headless run OK: 127.0.0.1:$port only, with localhost on 127.0.0.1 and ::1 in /etc/hosts"
