@@ -28,6 +28,16 @@ set -euo pipefail
 first_port=${DIZI_VNC_PORT:-5900}
 geometry=${DIZI_VNC_GEOMETRY:-1024x768}
 
+# The servers are Debian packages that the program's package only suggests.
+missing=()
+for tool in Xvfb:xvfb xauth:xauth x11vnc:x11vnc openbox:openbox; do
+  command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "$(basename "$0"): the virtual display needs these packages: ${missing[*]} (sudo apt-get install ${missing[*]})" >&2
+  exit 1
+fi
+
 umask 077  # the password, the X cookie and the logs are this user's alone
 work=$(mktemp -d "${TMPDIR:-/tmp}/dizi-headless.XXXXXX")
 source "$(dirname "$0")/lib/x-session.sh"
