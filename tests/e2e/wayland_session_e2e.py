@@ -131,8 +131,10 @@ def find_window(session, what):
             raise Failure(f"{what}: no header on the screen")
         if filled_beyond(screen, origin):
             raise Failure(f"{what}: the window is maximised")
-        raise Failure(f"{what}: the header is {screen.run_of(origin[0] + 1, origin[1] + 1, 1, 0)} pixels wide, "
-                      f"expected {HEADER_INSIDE[0]} (a client area {CLIENT_WIDTH} wide)")
+        inside = (screen.run_of(origin[0] + 1, origin[1] + 1, 1, 0),
+                  screen.run_of(origin[0] + HEADER_INSIDE[0], origin[1] + 1, 0, 1))
+        raise Failure(f"{what}: the header's inside is {inside[0]}x{inside[1]} pixels, "
+                      f"expected {HEADER_INSIDE[0]}x{HEADER_INSIDE[1]} (a client area {CLIENT_WIDTH}x{CLIENT_HEIGHT})")
 
 
 def wait_for_results(session, what, expectations):
