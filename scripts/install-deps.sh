@@ -5,7 +5,9 @@
 # needs packages installs them through here. The names hold on Debian 12
 # (bookworm) and Debian 13 (trixie) alike: where a tool's package is named
 # after its version, the list takes the release's default package that
-# depends on it (libclang-rt-dev, not libclang-rt-14-dev).
+# depends on it (libclang-rt-dev, not libclang-rt-14-dev). A name with a
+# leading "?" is installed where the release has that package and left out
+# where it has none.
 #   scripts/install-deps.sh GROUP...
 #   scripts/install-deps.sh run    build and run the program
 #   scripts/install-deps.sh headless  run it without a display, over VNC
@@ -60,7 +62,8 @@ bench_packages=(cmake make g++ libbenchmark-dev python3)
 # scripts/bench-app.sh: the programs to compare with, the X server, the
 # typing tool, the headers of the window probe, and a D-Bus session bus as
 # a desktop has one (without it GTK programs try to start one each time).
-bench_app_packages=("${run_packages[@]}" "${bench_packages[@]}" speedcrunch galculator
+# Debian 13 has no SpeedCrunch.
+bench_app_packages=("${run_packages[@]}" "${bench_packages[@]}" ?speedcrunch galculator
                     xvfb xauth xdotool libx11-dev libxdamage-dev dbus-daemon)
 # scripts/build-windows.sh and scripts/windows-cross-check.sh: mingw-w64
 # (POSIX threads), Python, which generates the Win32 window from its form
@@ -125,22 +128,35 @@ for group in "$@"; do
 done
 
 missing=()
+optional=()
 for package in $(printf '%s\n' "${wanted[@]}" "${foreign[@]}" | sort -u); do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
+  if ! dpkg-query -W -f='${Status}' "${package#\?}" 2>/dev/null | grep -q 'install ok installed'; then
+    case "$package" in
+      \?*) optional+=("${package#\?}") ;;
+      *) missing+=("$package") ;;
+    esac
   fi
 done
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
+if [ ${#missing[@]} -gt 0 ] || [ ${#optional[@]} -gt 0 ]; then
   # The arm64 packages come from the same archive once dpkg knows the
   # architecture.
   if [ ${#foreign[@]} -gt 0 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
     $sudo dpkg --add-architecture arm64
   fi
   $sudo apt-get update -qq
+  for package in "${optional[@]}"; do
+    if [ -n "$(apt-cache show --no-all-versions "$package" 2>/dev/null)" ]; then
+      missing+=("$package")
+    else
+      echo "Not in this release: $package"
+    fi
+  done
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
   # One call for both architectures: a library that both install must be the
   # same version in both, so apt may have to bring an installed amd64 package
   # up to the archive's current point release alongside its arm64 twin.
