@@ -56,6 +56,9 @@ cpu_list=$(IFS=,; echo "${cpu_list[*]}")
 inside() {
   local root=$1 cache=$2
   mount --make-rprivate /
+  # The system's root a mount point of its own, as a booted system's is
+  # (unshare inside it, which the headless test uses, needs one).
+  mount --bind "$root" "$root"
   mount -t proc proc "$root/proc"
   mount --rbind /sys "$root/sys"
   mount --rbind /dev "$root/dev"
