@@ -12,14 +12,15 @@
 # Taken from dpkg-buildflags are only these: its optimisation and debug
 # flags stay the build type's, its -Werror=... stays out (warnings become
 # errors only on request), and the fortification is defined only where the
-# build type optimises, which it needs. The sanitizer builds go without:
-# AddressSanitizer replaces the very functions that fortification checks.
+# build type optimises, which it needs. The sanitizer builds go without the
+# fortification alone: AddressSanitizer replaces the very functions that it
+# checks. DIZI_FORTIFIED tells whether the build has it.
 option(DIZI_HARDENING "Build with Debian's hardening flags, where dpkg-buildflags is found" ON)
 
 find_program(DIZI_DPKG_BUILDFLAGS dpkg-buildflags)
 mark_as_advanced(DIZI_DPKG_BUILDFLAGS)
-if(NOT DIZI_HARDENING OR NOT DIZI_DPKG_BUILDFLAGS OR NOT CMAKE_SYSTEM_NAME STREQUAL Linux
-   OR DIZI_SANITIZE OR DIZI_BUILD_FUZZERS)
+set(DIZI_FORTIFIED OFF)
+if(NOT DIZI_HARDENING OR NOT DIZI_DPKG_BUILDFLAGS OR NOT CMAKE_SYSTEM_NAME STREQUAL Linux)
   return()
 endif()
 
@@ -46,10 +47,13 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     if(flag MATCHES "^-D_FORTIFY_SOURCE=")
       # A distributor's own (debhelper passes them in CXXFLAGS) stays as it
       # is; a second, other level would only be redefined.
-      if(CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+      if(CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE" OR DIZI_SANITIZE OR DIZI_BUILD_FUZZERS)
         continue()
       endif()
       list(APPEND hardening_compile_flags "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${flag}>")
+      if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+        set(DIZI_FORTIFIED ON)
+      endif()
     elseif(flag MATCHES "^-f(stack-protector|stack-clash-protection|cf-protection)|^-mbranch-protection=|^-Wformat(-security)?$")
       list(APPEND hardening_compile_flags ${flag})
     elseif(flag MATCHES "^-Werror=(format-security)$")

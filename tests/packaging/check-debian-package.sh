@@ -56,7 +56,10 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/dizidozivuzude >"$out/binary"
 elf=$(readelf -d -l --dyn-syms -W "$out/binary")
 grep -q 'BIND_NOW' <<<"$elf" || fail "the program is not linked with -z now"
 grep -q 'GNU_RELRO' <<<"$elf" || fail "the program is not linked with -z relro"
-grep -q ' UND __[a-z_]*_chk@' <<<"$elf" || fail "the program calls no fortified function (no -D_FORTIFY_SOURCE?)"
+# (Not in a sanitizer or unoptimised build, which go without: DIZI_UNFORTIFIED_BUILD.)
+if [ -z "${DIZI_UNFORTIFIED_BUILD:-}" ]; then
+  grep -q ' UND __[a-z_]*_chk@' <<<"$elf" || fail "the program calls no fortified function (no -D_FORTIFY_SOURCE?)"
+fi
 
 lintian --fail-on error --display-info "$deb" 2>/dev/null | tee "$out/lintian.txt" \
   || fail "lintian reports errors"
