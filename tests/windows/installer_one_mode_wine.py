@@ -7,10 +7,12 @@ one for every user never exist side by side.
 
   * silently, an install in one mode while the program is installed in the
     other ends with exit code 3 and changes nothing, both ways round;
-  * interactively, the installer asks whether to remove the other install:
-    "Nein" ends it with exit code 3 and nothing changed; "Ja" runs that
-    install's uninstaller through its pages and then installs, so that only
-    the new install's files and entry remain.
+  * interactively, the installer asks whether to remove the other install,
+    at the start where the command line names the mode, else on leaving the
+    first page: "Nein" ends it with exit code 3 or goes back to the first
+    page, and changes nothing; "Ja" runs that install's uninstaller through
+    its pages and then installs, so that only the new install's files and
+    entry remain.
 """
 
 import os
@@ -27,6 +29,7 @@ from x_session import check, wait_for, windows_named  # noqa: E402
 
 HIVES = {"/CurrentUser": "HKCU", "/AllUsers": "HKLM"}
 QUESTION = "Dizidozivuzude ist bereits für alle Benutzer dieses Computers installiert"
+ABORT_QUESTION = "Sind Sie sicher, dass Sie die Installation von Dizidozivuzude abbrechen möchten?"
 
 
 def state(prefix):
@@ -58,11 +61,15 @@ def page_with_button(session, label):
     return None
 
 
-def question(session):
+def box_with_text(session, part):
     for window in session.visible_windows():
-        if any(QUESTION in child["text"] for child in window["children"]):
+        if any(part in child["text"] for child in window["children"]):
             return window
     return None
+
+
+def question(session):
+    return box_with_text(session, QUESTION)
 
 
 def go_through(session, installer, labels):
@@ -93,14 +100,28 @@ def run(session, setup):
     install_silently(session, setup, "/AllUsers")
     machine_folder = prefix.values("HKLM", UNINSTALL_KEY)["InstallLocation"]
     before = state(prefix)
-    installer = session.spawn(["wine", setup, "/CurrentUser"], name="setup-no", env=session.env)
-    box = wait_for("the question whether to remove the install for all users", lambda: question(session), timeout=30)
-    text = next(child["text"] for child in box["children"] if QUESTION in child["text"])
-    check(machine_folder in text, f"the question does not name {machine_folder}: {text!r}")
-    press_in(session, box, "Tab", "Return")  # "Nein"
-    code = installer.wait(timeout=30)
-    check(code == 3, f"the installer ended with exit code {code} after Nein, expected 3")
-    check_unchanged(prefix, before, "after Nein")
+    # Asked at the start where the command line names the mode, else on
+    # leaving the first page with "Installation nur für mich" chosen.
+    for argv, keys in ((["/CurrentUser"], ()), ([], ("Tab", "Tab", "Down", "Return"))):
+        installer = session.spawn(["wine", setup, *argv], name="setup-no", env=session.env)
+        if keys:
+            press_in(session, wait_for("the first page", lambda: page_with_button(session, "Weiter >"), timeout=30),
+                     *keys)
+        box = wait_for("the question whether to remove the install for all users", lambda: question(session),
+                       timeout=30)
+        text = next(child["text"] for child in box["children"] if QUESTION in child["text"])
+        check(machine_folder in text, f"the question does not name {machine_folder}: {text!r}")
+        press_in(session, box, "Tab", "Return")  # "Nein"
+        if keys:
+            wait_for("the first page again after Nein",
+                     lambda: not question(session) and page_with_button(session, "Weiter >"), timeout=30)
+            check(installer.poll() is None, "the installer ended after Nein on its first page")
+            press_in(session, page_with_button(session, "Weiter >"), "Escape")
+            leave = wait_for("the question before leaving", lambda: box_with_text(session, ABORT_QUESTION), timeout=15)
+            press_in(session, leave, "Return")  # "Ja"
+        code = installer.wait(timeout=30)
+        check(code == (1 if keys else 3), f"the installer {argv} ended with exit code {code} after Nein")
+        check_unchanged(prefix, before, f"after Nein {argv}")
 
     session.step = "installing for one user, saying Ja"
     installer = session.spawn(["wine", setup, "/CurrentUser"], name="setup-yes", env=session.env)
