@@ -111,10 +111,10 @@ LangString ProgramRunning ${LANG_GERMAN} "${APP_NAME} läuft noch. Bitte beenden
 LangString ProgramStillRunning ${LANG_ENGLISH} "${APP_NAME} is running; nothing was changed."
 LangString ProgramStillRunning ${LANG_GERMAN} "${APP_NAME} läuft noch; es wurde nichts geändert."
 ; $R1 is the folder of the install in the other mode.
-LangString InstalledForAllUsers ${LANG_ENGLISH} "${APP_NAME} is already installed for all users of this computer, in$\r$\n$R1.$\r$\n$\r$\nBefore it can be installed just for you, that install has to be removed. Remove it now?"
-LangString InstalledForAllUsers ${LANG_GERMAN} "${APP_NAME} ist bereits für alle Benutzer dieses Computers installiert, in$\r$\n$R1.$\r$\n$\r$\nVor einer Installation nur für Sie muss diese Installation entfernt werden. Jetzt entfernen?"
-LangString InstalledForCurrentUser ${LANG_ENGLISH} "${APP_NAME} is already installed just for you, in$\r$\n$R1.$\r$\n$\r$\nBefore it can be installed for all users, that install has to be removed. Remove it now?"
-LangString InstalledForCurrentUser ${LANG_GERMAN} "${APP_NAME} ist bereits nur für Sie installiert, in$\r$\n$R1.$\r$\n$\r$\nVor einer Installation für alle Benutzer muss diese Installation entfernt werden. Jetzt entfernen?"
+LangString InstalledForAllUsers ${LANG_ENGLISH} "${APP_NAME} is already installed for all users of this computer:$\r$\n$R1$\r$\n$\r$\nBefore it can be installed just for you, that install has to be removed. Remove it now?"
+LangString InstalledForAllUsers ${LANG_GERMAN} "${APP_NAME} ist bereits für alle Benutzer dieses Computers installiert:$\r$\n$R1$\r$\n$\r$\nVor einer Installation nur für Sie muss diese Installation entfernt werden. Jetzt entfernen?"
+LangString InstalledForCurrentUser ${LANG_ENGLISH} "${APP_NAME} is already installed just for you:$\r$\n$R1$\r$\n$\r$\nBefore it can be installed for all users, that install has to be removed. Remove it now?"
+LangString InstalledForCurrentUser ${LANG_GERMAN} "${APP_NAME} ist bereits nur für Sie installiert:$\r$\n$R1$\r$\n$\r$\nVor einer Installation für alle Benutzer muss diese Installation entfernt werden. Jetzt entfernen?"
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=${LANG_GERMAN} "ProductName" "${APP_NAME}"
