@@ -21,19 +21,18 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from installer_wine import (UNINSTALL_KEY, Prefix, command_line, files_of, press_in, remove_leftovers,  # noqa: E402
-                            uninstall, visible_button, wait_until_unchanged)
+from installer_wine import (UNINSTALL_KEY, Prefix, command_line, dialog_with_text, files_of,  # noqa: E402
+                            page_with_button, press_in, remove_leftovers, wait_until_unchanged)
 from wine_session import INSPECTOR, run_program_test, windows_path  # noqa: E402
 from window_expectations import CAPTION_PREFIX  # noqa: E402
 from x_session import check, wait_for, windows_named  # noqa: E402
 
-HIVES = {"/CurrentUser": "HKCU", "/AllUsers": "HKLM"}
 QUESTION = "Dizidozivuzude ist bereits für alle Benutzer dieses Computers installiert"
 ABORT_QUESTION = "Sind Sie sicher, dass Sie die Installation von Dizidozivuzude abbrechen möchten?"
 
 
 def state(prefix):
-    return files_of(prefix.drive_c), {hive: prefix.values(hive, UNINSTALL_KEY) for hive in HIVES.values()}
+    return files_of(prefix.drive_c), {hive: prefix.values(hive, UNINSTALL_KEY) for hive in ("HKCU", "HKLM")}
 
 
 def check_unchanged(prefix, before, what):
@@ -47,29 +46,8 @@ def install_silently(session, setup, mode):
     check(code == 0, f"the silent install {mode} ended with exit code {code}")
 
 
-def uninstall_all(session, prefix):
-    for hive in HIVES.values():
-        entry = prefix.values(hive, UNINSTALL_KEY)
-        if entry:
-            uninstall(session, prefix, hive, entry, None)
-
-
-def page_with_button(session, label):
-    for window in session.visible_windows():
-        if visible_button(window, label):
-            return window
-    return None
-
-
-def box_with_text(session, part):
-    for window in session.visible_windows():
-        if any(part in child["text"] for child in window["children"]):
-            return window
-    return None
-
-
 def question(session):
-    return box_with_text(session, QUESTION)
+    return dialog_with_text(session, QUESTION)
 
 
 def go_through(session, installer, labels):
@@ -94,7 +72,7 @@ def run(session, setup):
         code, _ = session.wine(setup, "/S", other, timeout=120)
         check(code == 3, f"the silent install {other} over an install {installed} ended with exit code {code}")
         check_unchanged(prefix, before, f"{other} over {installed}")
-        uninstall_all(session, prefix)
+        remove_leftovers(session, prefix)
 
     session.step = "installing for all users, then for one, saying Nein"
     install_silently(session, setup, "/AllUsers")
@@ -117,7 +95,8 @@ def run(session, setup):
                      lambda: not question(session) and page_with_button(session, "Weiter >"), timeout=30)
             check(installer.poll() is None, "the installer ended after Nein on its first page")
             press_in(session, page_with_button(session, "Weiter >"), "Escape")
-            leave = wait_for("the question before leaving", lambda: box_with_text(session, ABORT_QUESTION), timeout=15)
+            leave = wait_for("the question before leaving", lambda: dialog_with_text(session, ABORT_QUESTION),
+                             timeout=15)
             press_in(session, leave, "Return")  # "Ja"
         code = installer.wait(timeout=30)
         check(code == (1 if keys else 3), f"the installer {argv} ended with exit code {code} after Nein")
@@ -129,13 +108,12 @@ def run(session, setup):
     # The uninstaller's pages, then the installer's.
     go_through(session, installer, ["Deinstallieren", "Beenden", "Installieren", "Fertigstellen"])
     # "Fertigstellen" starts the program, as its box on the last page says.
-    program = wait_for("the installed program's window", lambda: windows_named(session, "^" + re.escape(CAPTION_PREFIX)), timeout=30)
+    caption = "^" + re.escape(CAPTION_PREFIX)
+    program = wait_for("the installed program's window", lambda: windows_named(session, caption), timeout=30)
     session.run(["wmctrl", "-i", "-c", hex(program[0])])
-    wait_for("the program to end", lambda: not windows_named(session, "^" + re.escape(CAPTION_PREFIX)), timeout=15)
+    wait_for("the program to end", lambda: not windows_named(session, caption), timeout=15)
 
     check(prefix.values("HKLM", UNINSTALL_KEY) is None, "the install for all users still has its entry")
-    wait_for(f"the uninstaller to remove {machine_folder}",
-             lambda: not os.path.exists(prefix.unix_path(machine_folder)), timeout=30, interval=0.5)
     entry = prefix.values("HKCU", UNINSTALL_KEY)
     check(entry is not None, "no uninstall entry for the current user")
     user_folder = prefix.expand(r"%LOCALAPPDATA%\Programs\Dizidozivuzude")
@@ -144,6 +122,7 @@ def run(session, setup):
     code, _ = session.wine(*command_line(entry["QuietUninstallString"]), timeout=60)
     check(code == 0, f"the uninstaller ended with exit code {code}")
     check(prefix.values("HKCU", UNINSTALL_KEY) is None, "the uninstall left the entry")
+    # Of both installs nothing is left.
     wait_until_unchanged(prefix, nothing[0], "the last uninstall to leave the files as they were at the start")
 
 

@@ -20,8 +20,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from installer_wine import (SETTINGS_KEY, UNINSTALL_KEY, Prefix, files_of, press_in, remove_leftovers,  # noqa: E402
-                            uninstall, visible_button, wait_until_unchanged)
+from installer_wine import (SETTINGS_KEY, UNINSTALL_KEY, Prefix, dialog_with_text, files_of,  # noqa: E402
+                            page_with_button, press_in, remove_leftovers, uninstall, wait_until_unchanged)
 from wine_session import INSPECTOR, run_program_test, windows_path  # noqa: E402
 from x_session import check, wait_for  # noqa: E402
 
@@ -39,20 +39,6 @@ LANGUAGES = [
 
 def texts_of(window):
     return [child["text"] for child in window.get("children", []) if child["visible"]]
-
-
-def page_with_button(session, label):
-    for window in session.visible_windows():
-        if visible_button(window, label):
-            return window
-    return None
-
-
-def box_with_text(session, text):
-    for window in session.visible_windows():
-        if text in texts_of(window):
-            return window
-    return None
 
 
 def check_silent_install_into_folder(session, prefix, setup):
@@ -97,10 +83,11 @@ def check_pages(session, prefix, setup, size_kb, lang, title, next_label, instal
 
     for answer, keys in (("No", ("Tab", "Return")), ("Yes", ("Return",))):
         press_in(session, page, "Escape")
-        box = wait_for(f"{lang}: the question before leaving", lambda: box_with_text(session, question), timeout=15)
+        box = wait_for(f"{lang}: the question before leaving", lambda: dialog_with_text(session, question), timeout=15)
         press_in(session, box, *keys)
         if answer == "No":
-            wait_for(f"{lang}: the question to go after No", lambda: not box_with_text(session, question), timeout=15)
+            wait_for(f"{lang}: the question to go after No", lambda: not dialog_with_text(session, question),
+                     timeout=15)
             check(installer.poll() is None and page_with_button(session, install_label),
                   f"{lang}: after No the folder page is gone")
     code = installer.wait(timeout=30)

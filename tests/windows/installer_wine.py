@@ -160,6 +160,13 @@ def visible_button(window, label):
                and child["text"].replace("&", "") == label for child in window.get("children", []))
 
 
+def page_with_button(session, label):
+    for window in session.visible_windows():
+        if visible_button(window, label):
+            return window
+    return None
+
+
 def press_in(session, window, *keys):
     xs = windows_named(session, "^" + re.escape(window["text"]) + "$")
     check(xs, f"no X window for {window['text']!r}")
@@ -181,15 +188,11 @@ def uninstall_interactively_while_running(session, prefix, mode, hive, entry, be
     close_through_window_manager(session, find_main_window(session, timeout=10), timeout=15)
     press_in(session, box, "Return")  # "Wiederholen", the default button
 
-    def page_with(label):
-        for window in session.visible_windows():
-            if visible_button(window, label):
-                return window
-        return None
-    page = wait_for('the confirmation page with "Deinstallieren"', lambda: page_with("Deinstallieren"), timeout=30)
+    page = wait_for('the confirmation page with "Deinstallieren"',
+                    lambda: page_with_button(session, "Deinstallieren"), timeout=30)
     press_in(session, page, "Return")
     try:
-        page = wait_for('the last page with "Beenden"', lambda: page_with("Beenden"), timeout=30)
+        page = wait_for('the last page with "Beenden"', lambda: page_with_button(session, "Beenden"), timeout=30)
     except Failure as failure:
         buttons = [(w["text"], [c["text"] for c in w["children"] if c["class"].lower() == "button"])
                    for w in session.visible_windows()]
@@ -205,7 +208,8 @@ def uninstall_interactively_while_running(session, prefix, mode, hive, entry, be
 
 
 def remove_leftovers(session, prefix):
-    # From an earlier run that failed half-way.
+    """Uninstalls whatever install there is, in either mode: at the start,
+    what an earlier run that failed half-way left."""
     for hive in ("HKCU", "HKLM"):
         leftover = prefix.values(hive, UNINSTALL_KEY)
         if leftover:
