@@ -379,6 +379,23 @@ Section "Install" SectionInstall
     SetErrorLevel ${EXIT_PROGRAM_RUNNING}
     Abort "$(ProgramStillRunning)"
   ${EndIf}
+  ; An update into another folder (/D=, or chosen on the folder page) moves
+  ; the install: no copy without an uninstall entry stays behind.
+  ReadRegStr $R0 SHCTX "${SETTINGS_KEY}" "InstallLocation"
+  ${If} $R0 != ""
+  ${AndIf} $R0 != $INSTDIR
+    StrCpy $R1 $INSTDIR
+    StrCpy $INSTDIR $R0
+    Call CheckProgramNotRunning
+    StrCpy $INSTDIR $R1
+    ${If} $0 == 1
+      SetErrorLevel ${EXIT_PROGRAM_RUNNING}
+      Abort "$(ProgramStillRunning)"
+    ${EndIf}
+    Delete "$R0\${PROGRAM}"
+    Delete "$R0\${UNINSTALLER}"
+    RMDir "$R0"
+  ${EndIf}
 
   SetOutPath "$INSTDIR"
   File "/oname=${PROGRAM}" "${EXE}"

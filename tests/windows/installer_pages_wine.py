@@ -4,9 +4,9 @@ r"""The installer's folder and pages under Wine, in German and in English:
 
     installer_pages_wine.py PATH/TO/setup.exe PATH/TO/window_inspector.exe
 
-  * a silent install with /D=C:\Test\Dizi puts the program into that
-    folder, not the default one, and its uninstall entry names the folder
-    and the space the folder really takes;
+  * a silent install with /D=C:\Test\Dizi over one in the default folder
+    moves the program into that folder, and its uninstall entry names the
+    folder and the space the folder really takes;
   * the pages speak the system's language: German under LANG=de_DE.UTF-8,
     English under en_US.UTF-8, and their foot names the program, not NSIS;
   * the folder page offers the folder /D= named and asks for exactly the
@@ -42,7 +42,10 @@ def texts_of(window):
 
 
 def check_silent_install_into_folder(session, prefix, setup):
-    """Returns the KiB the installed folder takes."""
+    """Over an install in the default folder, which it moves. Returns the
+    KiB the installed folder takes."""
+    code, _ = session.wine(setup, "/S", "/CurrentUser", timeout=120)
+    check(code == 0, f"the silent install into the default folder ended with exit code {code}")
     code, _ = session.wine(setup, "/S", "/CurrentUser", "/D=" + FOLDER, timeout=120)
     check(code == 0, f"the silent install into {FOLDER} ended with exit code {code}")
     entry = prefix.values("HKCU", UNINSTALL_KEY)
@@ -53,7 +56,7 @@ def check_silent_install_into_folder(session, prefix, setup):
     check(sorted(os.listdir(folder)) == ["dizidozivuzude.exe", "uninstall.exe"],
           f"{FOLDER} holds {sorted(os.listdir(folder))}")
     default = prefix.unix_path(prefix.expand(r"%LOCALAPPDATA%\Programs\Dizidozivuzude"))
-    check(not os.path.exists(default), f"the install with /D= wrote into the default folder {default} too")
+    check(not os.path.exists(default), f"the install with /D= left the earlier one in {default}")
     size = sum(os.path.getsize(os.path.join(folder, name)) for name in os.listdir(folder))
     size_kb = (size + 1023) // 1024
     estimated = int(entry.get("EstimatedSize", "0"), 0)
