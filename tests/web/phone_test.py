@@ -6,7 +6,7 @@ pixels the page lays the window out for a phone, with every component,
 text, unit and colour, fields 44 pixels high in 16-pixel text, figures of
 16 pixels, no sideways scrolling; a tap shows its hint until the next tap;
 an on-screen keyboard leaves the field being typed in and the nine results
-in view; the Enter cycle, the filter and the error box work as on the
+in view, with the captions and unit signs; the Enter cycle, the filter and the error box work as on the
 desktop. One browser, German.
 """
 import json
@@ -76,7 +76,8 @@ IN_VIEW = """
 const viewport = visualViewport, top = viewport.offsetTop, bottom = top + viewport.height;
 const inView = (e) => { const r = e.getBoundingClientRect(); return r.top >= top - 0.5 && r.bottom <= bottom + 0.5; };
 return {focused: document.activeElement.dataset.name, focusedInView: inView(document.activeElement),
-        results: [...document.querySelectorAll('#window output')].filter(inView).map((e) => e.dataset.name)};
+        results: [...document.querySelectorAll('#window output')].filter(inView).map((e) => e.dataset.name),
+        shown: [...document.querySelectorAll('#window [data-name]')].filter(inView).map((e) => e.dataset.name)};
 """
 
 
@@ -221,6 +222,8 @@ class PhoneLayoutTest(unittest.TestCase):
                         self.assertEqual(seen["focused"], name)
                         self.assertTrue(seen["focusedInView"], name)
                         self.assertEqual(sorted(seen["results"]), sorted(WORKED_EXAMPLE), name)
+                        # At these sizes the column captions and unit signs fit as well.
+                        self.assertLessEqual(set(CAPTIONS) | set(UNITS), set(seen["shown"]), name)
                         b.type(Keys.ENTER)
                         self.next_frame()
                     # The keyboard goes: everything as before.

@@ -376,14 +376,13 @@ const Page = (() => {
   // keyboard covers the lower part of the page without making the page any
   // shorter (the visual viewport shrinks, the page does not), or makes the
   // page shorter: either way the field being typed in and the nine results
-  // are brought into what stays visible, the result rows closing up where
-  // they would not fit otherwise.
+  // are brought into what stays visible, with the captions and unit signs
+  // where they fit too, the result rows closing up where that makes them fit.
   const isPhone = () => getComputedStyle(document.documentElement).getPropertyValue('--phone').trim() === '1';
 
-  function span(field) {
-    const boxes = [field, ...windowElement.querySelectorAll('output')].map((e) => e.getBoundingClientRect());
-    const top = Math.min(...boxes.map((b) => b.top));
-    return {top, bottom: Math.max(...boxes.map((b) => b.bottom))};
+  function span(elements) {
+    const boxes = elements.map((e) => e.getBoundingClientRect());
+    return {top: Math.min(...boxes.map((b) => b.top)), bottom: Math.max(...boxes.map((b) => b.bottom))};
   }
 
   function keepAboveKeyboard() {
@@ -402,10 +401,13 @@ const Page = (() => {
     const field = document.activeElement;
     if (!field || field.parentElement !== windowElement || field.localName !== 'input') return;
     const visible = innerHeight - covered;
-    let box = span(field);
-    if (box.bottom - box.top > visible) {
-      root.classList.add('keyboard');
-      box = span(field);
+    const needed = [field, ...windowElement.querySelectorAll('output')];
+    const wanted = [...needed, ...windowElement.querySelectorAll(':scope > .label, :scope > input')];
+    let box;
+    for (const [elements, compact] of [[wanted, false], [wanted, true], [needed, false], [needed, true]]) {
+      root.classList.toggle('keyboard', compact);
+      box = span(elements);
+      if (box.bottom - box.top <= visible) break;
     }
     const offset = viewport ? viewport.offsetTop : 0;
     const top = box.top - offset;
