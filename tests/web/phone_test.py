@@ -127,6 +127,10 @@ class PhoneLayoutTest(unittest.TestCase):
         self.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
         self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
+    def keyboard_text(self, text):
+        # What an on-screen keyboard sends: text without keys.
+        self.cdp("Input.insertText", {"text": text})
+
     def next_frame(self):
         # The browser reports a changed viewport with the next frame.
         self.browser.driver.execute_async_script(
@@ -236,7 +240,7 @@ class PhoneLayoutTest(unittest.TestCase):
         b = self.browser
         self.open(360, 640)
         # Text from an on-screen keyboard passes the filter; Enter goes on.
-        self.cdp("Input.insertText", {"text": "1.5a-"})
+        self.keyboard_text("1.5a-")
         self.assertEqual(b.js("return document.activeElement.value"), "1,5")
         b.type(Keys.ENTER)
         self.assertEqual(b.focused(), "Edit_BestandKaufkurs")
