@@ -9,29 +9,15 @@ an on-screen keyboard leaves the field being typed in and the nine results
 in view, with the captions and unit signs; the Enter cycle, the filter and the error box work as on the
 desktop. One browser, German.
 """
-import json
-import os
 import time
 import unittest
 
 import browser
-from browser import BLACK, BLUE, RED
 from selenium.webdriver.common.keys import Keys
+# The worked example's results and the hints, as the desktop window test has them.
+from window_test import HINTS, LAYOUT, WORKED_EXAMPLE
 
 SIZES = [(360, 640), (390, 844), (844, 390), (768, 1024)]
-
-# 100 shares bought at 10, today's price 8, 50 to buy.
-WORKED_EXAMPLE = {
-    "Label_BestandAkteinwert": ("1000", BLUE),
-    "Label_aktWert": ("800", BLUE),
-    "Label_aktWertUnterschied": ("-20,00  ", RED),
-    "Label_aktWertKurs": ("-200", RED),
-    "Label_ZukaufWert": ("400", BLUE),
-    "Label_AnzahlNachZukauf": ("150", BLACK),
-    "Label_BestNcachZukaufProzent": ("-14,29  ", RED),
-    "Label_WertnachZukauf": ("1200", BLUE),
-    "Label_NeuDurchschnittkurs": ("9,33    ", BLACK),
-}
 
 # Each unit sign and the field or result it stands beside, on that side.
 UNITS = {
@@ -52,12 +38,6 @@ UNITS = {
 }
 CAPTIONS = {"Label4": "Bestand:", "Label2": "Kaufkurs:", "Label7": "akt. Kurs:", "Label1": "Zukauf:",
             "Label12": "Bestand", "Label14": "nach Zukauf"}
-
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window_layout.json"),
-          encoding="utf-8") as layout_file:
-    LAYOUT = json.load(layout_file)
-HINTS = {field["name"]: field["hint"]
-         for field in LAYOUT["input fields in tab order"] + LAYOUT["result fields"]}
 
 # Every element of the window by component name: its box, font size,
 # colour, text.
