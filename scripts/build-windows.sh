@@ -23,11 +23,11 @@ setup=$PWD/build/win/dizidozivuzude-$version-setup.exe
 # Twice: the folder page asks for the space of the program and the
 # uninstaller, and the uninstaller is only there once makensis has made it.
 nsis=(makensis -V2 -NOCD -DEXE="$exe" -DVERSION="$version")
-uninstaller=$PWD/build/win/uninstall-measured.exe
-"${nsis[@]}" -DOUTFILE="$setup" -DINSTALLED_KB=0 -DUNINSTALLER_COPY="$uninstaller" packaging/windows/dizidozivuzude.nsi
-uninstaller_bytes=$(stat -c %s "$uninstaller")
-rm "$uninstaller"
-installed_kb=$(( ($(stat -c %s "$exe") + uninstaller_bytes + 1023) / 1024 ))
+measure=$(mktemp -d)
+trap 'rm -rf "$measure"' EXIT
+"${nsis[@]}" -DOUTFILE="$measure/setup.exe" -DINSTALLED_KB=0 -DUNINSTALLER_COPY="$measure/uninstall.exe" \
+  packaging/windows/dizidozivuzude.nsi
+installed_kb=$(( ($(stat -c %s "$exe") + $(stat -c %s "$measure/uninstall.exe") + 1023) / 1024 ))
 "${nsis[@]}" -DOUTFILE="$setup" -DINSTALLED_KB="$installed_kb" packaging/windows/dizidozivuzude.nsi
 echo "Portable program: $exe ($(stat -c %s "$exe") bytes)"
 echo "Installer:        $setup ($(stat -c %s "$setup") bytes; installs $installed_kb KiB)"
