@@ -80,9 +80,9 @@ BrandingText "${APP_NAME} ${VERSION}"
 
 ; The texts of the install-mode page come with the language files.
 !define MULTIUSER_INSTALLMODEPAGE
-; Cancel and Escape ask before they leave.
+; Cancel and Escape ask before they leave the installer. The uninstaller
+; has changed nothing until its one question is answered.
 !define MUI_ABORTWARNING
-!define MUI_UNABORTWARNING
 !define MUI_ICON "${__FILEDIR__}\..\..\app\icons\mainicon.ico"
 !define MUI_UNICON "${__FILEDIR__}\..\..\app\icons\mainicon.ico"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
