@@ -49,7 +49,10 @@ DrawnCaption TLabel::Drawn() const {
     const double devicePixels = pixels * pixelRatio;
     CaptionScales scales;
     if (devicePixels > 0) scales.step = 0.5 / devicePixels;
-    DrawnCaption drawn = FitCaption(utf8, width, separator, measure, scales);
+    // One device pixel stays free on either side: hinting at the screen's
+    // size may place the ink that far from where the metrics put it.
+    const double room = width - 2.0 / pixelRatio;
+    DrawnCaption drawn = FitCaption(utf8, room, separator, measure, scales);
     drawn_ = DrawnFor{caption, font(), width, pixelRatio, separator, drawn};
     return drawn;
 }
