@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointF>
 #include <QStyle>
 
 #include "calc/NumberText.h"
@@ -63,10 +64,22 @@ void TLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    // As QLabel draws a plain caption, in a smaller font.
+    // As QLabel draws a plain caption, in a smaller font on the baseline the
+    // design font has, so the figure still lines up with its unit sign.
     QPainter painter(this);
-    painter.setFont(Scaled(font(), drawn.scale));
+    const QFont small = Scaled(font(), drawn.scale);
+    painter.setFont(small);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     const QString shown = QString::fromStdString(drawn.text);
-    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
-    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), shown, foregroundRole());
+    const QRectF box = contentsRect();
+    const QFontMetricsF design(font(), this);
+    const qreal advance = QFontMetricsF(small, this).horizontalAdvance(shown);
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    const qreal x = align & Qt::AlignLeft    ? box.left()
+                    : align & Qt::AlignRight ? box.right() + 1 - advance
+                                             : box.left() + (box.width() - advance) / 2;
+    const qreal baseline = align & Qt::AlignTop      ? box.top() + design.ascent()
+                           : align & Qt::AlignBottom ? box.bottom() + 1 - design.descent()
+                                                     : box.top() + (box.height() - design.height()) / 2 + design.ascent();
+    painter.drawText(QPointF(x, baseline), shown);
 }
