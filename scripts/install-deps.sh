@@ -99,9 +99,9 @@ test_packages+=("${wasm_packages[@]}")
 # The web page (scripts/build-web.sh, scripts/web-check.sh): Debian's
 # emscripten and node, headless Chromium driven by Selenium, and Pillow to
 # read the pixels of its screenshots. axe-core, the accessibility check,
-# comes from npm at test time. librsvg's rsvg-convert draws the installable
+# comes from the npm registry at test time, through Debian's npm. librsvg's rsvg-convert draws the installable
 # site's home-screen icons from the program's icon.
-web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil
+web_packages=(cmake make python3 emscripten nodejs npm chromium chromium-driver python3-selenium python3-pil
               librsvg2-bin)
 test_packages+=("${web_packages[@]}")
 # scripts/fresh-debian-check.sh: a new Debian system in a folder, and the

@@ -9,16 +9,23 @@
 // there in the page's first frame rather than one frame or more later:
 // emscripten's own loader compiles in the background. A browser that
 // compiles no module of this size on its main thread (Chromium before 115)
-// gets the background way. wasmBinaryFile and tryParseAsDataURI are the
-// loader's (emscripten 3.1.6): the program, inlined as a data address.
+// gets the background way. wasmBinaryFile, findWasmBinary and
+// tryParseAsDataURI are the loader's: the program, inlined as a data
+// address, which emscripten 3.1.6 (Debian 12) names before this call and
+// 3.1.69 (Debian 13) only after it, from findWasmBinary().
 var Module = {
   instantiateWasm(imports, receive) {
+    const address = typeof wasmBinaryFile === 'string' ? wasmBinaryFile : findWasmBinary();
     // The browser's own decoder where it has one (Chromium 140 and later).
     const bytes = Uint8Array.fromBase64
-      ? Uint8Array.fromBase64(wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1))
-      : tryParseAsDataURI(wasmBinaryFile);
+      ? Uint8Array.fromBase64(address.slice(address.indexOf(',') + 1))
+      : tryParseAsDataURI(address);
     try {
-      receive(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports));
+      // Handed over once the loader's script has run to its end, still
+      // before the first frame: emscripten 3.1.69 names the program's
+      // exports only below the place that asks for the module.
+      const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
+      queueMicrotask(() => receive(instance));
     } catch (error) {
       if (!(error instanceof RangeError)) throw error;
       WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance));
