@@ -101,8 +101,11 @@ test_packages+=("${wasm_packages[@]}")
 # read the pixels of its screenshots. axe-core, the accessibility check,
 # comes from the npm registry at test time, through Debian's npm. librsvg's rsvg-convert draws the installable
 # site's home-screen icons from the program's icon.
-web_packages=(cmake make python3 emscripten nodejs npm chromium chromium-driver python3-selenium python3-pil
+web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil
               librsvg2-bin)
+# Debian's npm only where no npm is there: a Node.js from elsewhere brings
+# its own, which Debian's would replace.
+command -v npm >/dev/null || web_packages+=(npm)
 test_packages+=("${web_packages[@]}")
 # scripts/fresh-debian-check.sh: a new Debian system in a folder, and the
 # clone of this checkout that it tests.
