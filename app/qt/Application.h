@@ -10,8 +10,8 @@
 #include <QString>
 #include <functional>
 
-#include "ErrorRouting.h"
-#include "GuardedHandlers.h"
+#include "shared/ErrorRouting.h"
+#include "shared/GuardedHandlers.h"
 #include "qt/StandInFonts.h"
 #include "qt/Types.h"
 

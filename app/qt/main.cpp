@@ -5,7 +5,7 @@
 // where no display opens.
 #include "qt/DisplayPlatform.h"
 #include "qt/Resources.h"
-#include "Unit_Tarvanel.h"
+#include "window/Unit_Tarvanel.h"
 #include "calc/Errors.h"
 #include "qt/Application.h"
 #include "qt/GuardedQApplication.h"

@@ -10,9 +10,9 @@
 // broadcast.
 #pragma once
 
-#include "BasicApplication.h"
-#include "Form.h"
-#include "Types.h"
+#include "base/BasicApplication.h"
+#include "win32/Form.h"
+#include "win32/Types.h"
 
 class Exception;
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <utility>
 
-#include "ErrorRouting.h"
-#include "GuardedHandlers.h"
-#include "HandlerTypes.h"
-#include "HintText.h"
+#include "shared/ErrorRouting.h"
+#include "shared/GuardedHandlers.h"
+#include "base/HandlerTypes.h"
+#include "shared/HintText.h"
 
 template <class Application, class Form>
 class BasicApplication : public TObject, public GuardedHandlers<Application> {
