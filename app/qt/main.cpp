@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     const TerminationSignals termination(CloseWindowsAsTheUserWould);
     try {
         Application->Initialize();
-        Application->Title = QStringLiteral("Dizidozivuzude");
+        Application->Title = "Dizidozivuzude";
         Application->CreateForm(Form_Tarvanel);
         const DisplayLossEndsCleanly displayLoss;
         Application->Run();

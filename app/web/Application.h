@@ -15,7 +15,7 @@
 class Exception;
 class TControl;
 
-class TApplication : public BasicApplication<TApplication, TForm> {
+class TApplication : public BasicApplication<TApplication, TForm, TObject> {
 public:
     TApplication();
     ~TApplication() override;

@@ -16,7 +16,7 @@
 
 class Exception;
 
-class TApplication : public BasicApplication<TApplication, TForm>, public TFormOwner {
+class TApplication : public BasicApplication<TApplication, TForm, TObject>, public TFormOwner {
 public:
     TApplication();
     ~TApplication() override;
