@@ -13,7 +13,6 @@
 #include <functional>
 
 #include "base/BasicApplication.h"
-#include "qt/StandInFonts.h"
 #include "qt/Types.h"
 
 class Exception;
@@ -32,15 +31,8 @@ public:
     // Fonts, tooltip timings, the decimal separator and the idle hook.
     void Initialize();
 
-    // Creates the window as every layer does (BasicApplication): held in
-    // `reference` while it is built. The window's design fonts get their
-    // installed stand-ins meanwhile (StandInFonts.h).
-    template <class Window>
-    void CreateForm(Window*& reference) {
-        const StandInFonts standIns;
-        BasicApplication::CreateForm(reference);
-    }
-    // A window is a top-level widget: it has no parent.
+    // CreateForm, as every layer: BasicApplication. A window is a
+    // top-level widget: it has no parent.
     static QWidget* FormOwner() { return nullptr; }
 
     // Shows the main window and processes events until it is closed.
