@@ -145,7 +145,7 @@ EOF
 
     # The stage times that the test command prints, CTest's totals and the
     # tests it names as failed or skipped, and the other runners' totals.
-    results=$(grep -aE '^[0-9]+% tests passed|^[A-Za-z0-9 .-]+: [0-9]+ s$|^The following tests|^ *[0-9]+ - .*\(|[0-9]+ passed' "$log" || true)
+    results=$(grep -aE '^[0-9]+% tests passed|^[A-Za-z0-9 .-]+: [0-9]+ s$|^The following tests|^[[:space:]]*[0-9]+ - .*\(|[0-9]+ passed' "$log" || true)
     summary+=("=== Debian $release ($(sed -n 's/^PRETTY_NAME=//p' "$root/etc/os-release" | tr -d '"'))"
               "${times[@]}" "$results" "log: $log")
     if [ "${DIZI_FRESH_KEEP:-}" = 1 ]; then
