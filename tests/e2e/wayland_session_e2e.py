@@ -134,7 +134,8 @@ def find_window(session, what):
         inside = (screen.run_of(origin[0] + 1, origin[1] + 1, 1, 0),
                   screen.run_of(origin[0] + HEADER_INSIDE[0], origin[1] + 1, 0, 1))
         raise Failure(f"{what}: the header's inside is {inside[0]}x{inside[1]} pixels, "
-                      f"expected {HEADER_INSIDE[0]}x{HEADER_INSIDE[1]} (a client area {CLIENT_WIDTH}x{CLIENT_HEIGHT})")
+                      f"expected {HEADER_INSIDE[0]}x{HEADER_INSIDE[1]} (a client area {CLIENT_WIDTH}x{CLIENT_HEIGHT}), "
+                      f"its first blue pixel at {origin[0] + 1},{origin[1] + 1} (Weston's panel ends at {PANEL_HEIGHT})")
 
 
 def wait_for_results(session, what, expectations):
