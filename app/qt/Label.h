@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "qt/Accessibility.h"
 #include "qt/Colours.h"
 #include "qt/NumberGlyphs.h"
 
@@ -49,6 +50,7 @@ public:
             setFixedSize(size());
             sizeFixed_ = true;
         }
+        const CaptionChangeNotice notice(this);
         setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     }
     void SetFontColor(TColor colour) { setFontColor(QColorOf(colour)); }
