@@ -283,13 +283,17 @@ void InstallAccessibleInterfaces() { QAccessible::installFactory(InterfaceFor); 
 QString SpokenCaption(const QString& caption) { return caption.trimmed(); }
 
 CaptionChangeNotice::CaptionChangeNotice(QLabel* label) {
+    // A label named by its hint keeps its name; without a name of its own
+    // QLabel would report every new caption as a new name. Named at its
+    // first caption, also while no screen reader listens, so that one that
+    // comes later hears no new names either.
+    if (label->accessibleName().isEmpty()) {
+        const QString hint = HintOf(label);
+        if (!hint.isEmpty()) label->setAccessibleName(ShortHintPart(hint));
+    }
     if (!QAccessible::isActive()) return;
     label_ = label;
     before_ = label->text();
-    // A label named by its hint keeps its name; without a name of its own
-    // QLabel would report every new caption as a new name.
-    const QString hint = HintOf(label);
-    if (!hint.isEmpty() && label->accessibleName().isEmpty()) label->setAccessibleName(ShortHintPart(hint));
 }
 
 CaptionChangeNotice::~CaptionChangeNotice() {
