@@ -1,51 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "EditAccessibility.h"
 
-#include <oleacc.h>
-
 #include <string>
 
 #include "Control.h"
 #include "HintText.h"
+#include "Oleacc.h"
 #include "WideText.h"
 
 namespace {
-
-using InitializeCom = HRESULT(WINAPI*)(void*, DWORD);
-using CreateStandardObject = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
-using ResultFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-
-struct Oleacc {
-    CreateStandardObject createStandardObject = nullptr;
-    ResultFromObject resultFromObject = nullptr;
-};
-
-template <class Function>
-Function Entry(HMODULE module, const char* name) {
-    return module == nullptr ? nullptr : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-// Loaded once, on the window's thread, and kept for the process's life;
-// neither DLL is among the program's imports, so start-up never loads them.
-const Oleacc& LoadOleacc() {
-    static const Oleacc oleacc = [] {
-        Oleacc loaded;
-        // Handing an object to another process marshals it through COM,
-        // which this thread must have joined; a failure here only means no
-        // object is handed out.
-        const auto initialize = Entry<InitializeCom>(LoadLibraryW(L"ole32.dll"), "CoInitializeEx");
-        if (initialize == nullptr || FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED))) return loaded;
-        HMODULE module = LoadLibraryW(L"oleacc.dll");
-        loaded.createStandardObject = Entry<CreateStandardObject>(module, "CreateStdAccessibleObject");
-        loaded.resultFromObject = Entry<ResultFromObject>(module, "LresultFromObject");
-        return loaded;
-    }();
-    return oleacc;
-}
-
-BSTR NewString(std::wstring_view text) { return SysAllocStringLen(text.data(), static_cast<UINT>(text.size())); }
-
-bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 // Holds the field's window, not the field: a screen reader may keep the
 // object after the window is gone, and then gets "disconnected".
@@ -188,16 +151,10 @@ private:
 std::optional<LRESULT> AnswerAsEditField(HWND field, WPARAM wParam, LPARAM lParam) {
     // The object id arrives in the low 32 bits.
     if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) return std::nullopt;
-    const Oleacc& oleacc = LoadOleacc();
-    if (oleacc.createStandardObject == nullptr || oleacc.resultFromObject == nullptr) return std::nullopt;
-    IAccessible* standard = nullptr;
-    if (FAILED(oleacc.createStandardObject(field, OBJID_CLIENT, __uuidof(IAccessible),
-                                           reinterpret_cast<void**>(&standard))))
-        return std::nullopt;
+    IAccessible* standard = StandardObject(field, OBJID_CLIENT);
+    if (standard == nullptr) return std::nullopt;
     auto* accessible = new EditAccessible(field, standard);
-    const LRESULT result = oleacc.resultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(accessible));
+    const std::optional<LRESULT> result = HandOut(accessible, wParam);
     accessible->Release();
-    if (result < 0) return std::nullopt;
     return result;
 }
-

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "HighContrast.h"
+#include "WindowAccessibility.h"
 #include "WideText.h"
 
 namespace {
@@ -27,6 +28,7 @@ void TLabel::SetCaption(std::string_view caption) {
     shown_ = Widen(caption);
     Invalidate();
     FitCaption();
+    NotifyCaptionChanged(*this);
 }
 
 void TLabel::SetFontColor(TColor colour) {
