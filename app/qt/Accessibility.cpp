@@ -291,13 +291,11 @@ CaptionChangeNotice::CaptionChangeNotice(QLabel* label) {
         const QString hint = HintOf(label);
         if (!hint.isEmpty()) label->setAccessibleName(ShortHintPart(hint));
     }
-    if (!QAccessible::isActive()) return;
     label_ = label;
     before_ = label->text();
 }
 
 CaptionChangeNotice::~CaptionChangeNotice() {
-    if (label_ == nullptr) return;
     const QString before = SpokenCaption(before_);
     const QString after = SpokenCaption(label_->text());
     if (before == after) return;
@@ -306,7 +304,6 @@ CaptionChangeNotice::~CaptionChangeNotice() {
 }
 
 void NotifyPanelTextChanged(TStatusBar* bar, int index) {
-    if (!QAccessible::isActive()) return;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
     QAccessibleInterface* panel = accessible != nullptr ? accessible->child(index) : nullptr;
     if (panel == nullptr) return;

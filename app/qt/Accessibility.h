@@ -25,7 +25,8 @@ void InstallAccessibleInterfaces();
 QString SpokenCaption(const QString& caption);
 
 // Tells screen readers of a label's new caption once the label has it; made
-// just before the label takes it. Costs nothing while none listens.
+// just before the label takes it. As with Qt's own controls, the platform
+// passes the news on only while a screen reader listens.
 class CaptionChangeNotice {
 public:
     explicit CaptionChangeNotice(QLabel* label);
@@ -34,7 +35,7 @@ public:
     CaptionChangeNotice& operator=(const CaptionChangeNotice&) = delete;
 
 private:
-    QLabel* label_ = nullptr;  // none while no screen reader listens
+    QLabel* label_;
     QString before_;
 };
 
