@@ -90,8 +90,10 @@ test_packages+=("${wasm_packages[@]}")
 # The web page (scripts/build-web.sh, scripts/web-check.sh): Debian's
 # emscripten and node, headless Chromium driven by Selenium, and Pillow to
 # read the pixels of its screenshots. axe-core, the accessibility check,
-# comes from npm at test time.
-web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil)
+# comes from npm at test time. librsvg's rsvg-convert draws the installable
+# site's home-screen icons from the program's icon.
+web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil
+              librsvg2-bin)
 test_packages+=("${web_packages[@]}")
 
 usage="usage: $0 run|headless|test|bench|bench-app|bench-windows|windows|arm64|wasm|web..."
