@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 #include "qt/Bevel.h"
@@ -91,12 +92,16 @@ bool IsDecoration(const QWidget* widget) {
            qobject_cast<const TXPManifest*>(widget) != nullptr;
 }
 
+// In reading order, top to bottom and left to right, as on Windows.
 QList<QWidget*> ReadableChildren(const QWidget* parent) {
     QList<QWidget*> children;
     for (QObject* object : parent->children()) {
         auto* widget = qobject_cast<QWidget*>(object);
         if (widget != nullptr && !widget->isWindow() && !IsDecoration(widget)) children.append(widget);
     }
+    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
     return children;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What screen readers find in the window, through Qt's accessibility and
 // its AT-SPI bridge:
-//  - the window is a frame named by its caption;
+//  - the window is a frame named by its caption, its children in reading
+//    order (top to bottom, left to right);
 //  - a label with a hint (a result) is named by the short part of its hint,
 //    described by the long part where there is one, and carries its caption
 //    as its text, without the blanks that pad it on the right; a new caption
