@@ -133,6 +133,8 @@ public:
 class LabelAccessible final : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    // The text interface's text(start, end) beside the interface's text(kind).
+    using ReadOnlyText::text;
 
     QString text(QAccessible::Text kind) const override {
         const QString hint = HintOf(widget());
@@ -168,6 +170,8 @@ private:
 class PanelAccessible final : public WithoutDecorations, public ReadOnlyText {
 public:
     explicit PanelAccessible(TPanel* panel) : WithoutDecorations(panel, QAccessible::StaticText) {}
+    // The text interface's text(start, end) beside the interface's text(kind).
+    using ReadOnlyText::text;
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return SpokenCaption(Panel()->caption());
@@ -193,6 +197,8 @@ private:
 class StatusPanelAccessible final : public QAccessibleInterface, public ReadOnlyText {
 public:
     StatusPanelAccessible(TStatusBar* bar, int index) : bar_(bar), index_(index) {}
+    // The text interface's text(start, end) beside the interface's text(kind).
+    using ReadOnlyText::text;
 
     bool isValid() const override { return bar_ != nullptr; }
     QObject* object() const override { return nullptr; }
