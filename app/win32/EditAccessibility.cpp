@@ -10,54 +10,9 @@
 
 namespace {
 
-// Holds the field's window, not the field: a screen reader may keep the
-// object after the window is gone, and then gets "disconnected".
-class EditAccessible final : public IAccessible, public IOleWindow {
+class EditAccessible final : public WindowObject {
 public:
-    EditAccessible(HWND field, IAccessible* standard) : field_(field), standard_(standard) {}
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
-            *object = static_cast<IAccessible*>(this);
-        } else if (iid == __uuidof(IOleWindow)) {
-            *object = static_cast<IOleWindow*>(this);
-        } else {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
-    }
-
-    // IDispatch: as the standard object answers it.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { return standard_->GetTypeInfoCount(count); }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
-        return standard_->GetTypeInfo(index, locale, info);
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
-                                            DISPID* ids) override {
-        return standard_->GetIDsOfNames(iid, names, count, locale, ids);
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* parameters,
-                                     VARIANT* result, EXCEPINFO* exception, UINT* argumentError) override {
-        return standard_->Invoke(id, iid, locale, flags, parameters, result, exception, argumentError);
-    }
-
-    // IOleWindow: the window this object stands for.
-    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
-        if (window == nullptr) return E_POINTER;
-        *window = field_;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    using WindowObject::WindowObject;
 
     // IAccessible: the field's name and description, from its hint.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
@@ -124,9 +79,7 @@ public:
     }
 
 private:
-    ~EditAccessible() { standard_->Release(); }
-
-    TWinControl* Field() const { return TWinControl::FromHandle(field_); }
+    TWinControl* Field() const { return TWinControl::FromHandle(window_); }
 
     template <class Text>
     HRESULT Answer(const VARIANT& child, BSTR* out, Text text) const {
@@ -140,10 +93,6 @@ private:
         *out = NewString(answer);
         return *out != nullptr ? S_OK : E_OUTOFMEMORY;
     }
-
-    LONG references_ = 1;
-    HWND field_;
-    IAccessible* standard_;  // owned
 };
 
 }  // namespace

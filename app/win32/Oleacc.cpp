@@ -47,3 +47,31 @@ std::optional<LRESULT> HandOut(IAccessible* accessible, WPARAM wParam) {
 }
 
 BSTR NewString(std::wstring_view text) { return SysAllocStringLen(text.data(), static_cast<UINT>(text.size())); }
+
+HRESULT STDMETHODCALLTYPE WindowObject::QueryInterface(REFIID iid, void** object) {
+    if (object == nullptr) return E_POINTER;
+    if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
+        *object = static_cast<IAccessible*>(this);
+    } else if (iid == __uuidof(IOleWindow)) {
+        *object = static_cast<IOleWindow*>(this);
+    } else {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG STDMETHODCALLTYPE WindowObject::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+
+ULONG STDMETHODCALLTYPE WindowObject::Release() {
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0) delete this;
+    return static_cast<ULONG>(left);
+}
+
+HRESULT STDMETHODCALLTYPE WindowObject::GetWindow(HWND* window) {
+    if (window == nullptr) return E_POINTER;
+    *window = window_;
+    return S_OK;
+}

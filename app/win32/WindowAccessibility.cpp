@@ -121,55 +121,10 @@ enum class Kind { Form, Header, StatusBar };
 
 // A control's client object: the system's standard one, with the parts the
 // system cannot know (the children the window draws itself, the role and
-// name of a header or a status bar). Holds the control's window, not the
-// control: a screen reader may keep the object after the window is gone,
-// and then gets "disconnected".
-class WindowAccessible final : public IAccessible, public IOleWindow {
+// name of a header or a status bar).
+class WindowAccessible final : public WindowObject {
 public:
-    WindowAccessible(HWND window, Kind kind, IAccessible* standard) : window_(window), kind_(kind), standard_(standard) {}
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
-            *object = static_cast<IAccessible*>(this);
-        } else if (iid == __uuidof(IOleWindow)) {
-            *object = static_cast<IOleWindow*>(this);
-        } else {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
-    }
-
-    // IDispatch: as the standard object answers it.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { return standard_->GetTypeInfoCount(count); }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
-        return standard_->GetTypeInfo(index, locale, info);
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
-                                            DISPID* ids) override {
-        return standard_->GetIDsOfNames(iid, names, count, locale, ids);
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* parameters,
-                                     VARIANT* result, EXCEPINFO* exception, UINT* argumentError) override {
-        return standard_->Invoke(id, iid, locale, flags, parameters, result, exception, argumentError);
-    }
-
-    // IOleWindow
-    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
-        if (window == nullptr) return E_POINTER;
-        *window = window_;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    WindowAccessible(HWND window, Kind kind, IAccessible* standard) : WindowObject(window, standard), kind_(kind) {}
 
     // IAccessible: the children.
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
@@ -315,8 +270,6 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return DISP_E_MEMBERNOTFOUND; }
 
 private:
-    ~WindowAccessible() { standard_->Release(); }
-
     bool Alive() const { return TWinControl::FromHandle(window_) != nullptr; }
 
     std::vector<Element> Elements() const {
@@ -399,10 +352,7 @@ private:
         return S_FALSE;
     }
 
-    LONG references_ = 1;
-    HWND window_;
     Kind kind_;
-    IAccessible* standard_;  // owned
 };
 
 std::optional<LRESULT> Answer(HWND window, Kind kind, WPARAM wParam, LPARAM lParam) {

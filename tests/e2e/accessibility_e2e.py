@@ -31,26 +31,13 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_expectations import (CAPTION_PREFIX, FIELDS, NOT_A_NUMBER_MESSAGE, dismiss_error_box,  # noqa: E402
-                                 find_main_window, provoke_error_box, type_worked_example, centre)
+from window_expectations import (CAPTION_PREFIX, FIELDS, NOT_A_NUMBER_MESSAGE, WORKED_EXAMPLE_READ,  # noqa: E402
+                                 centre, dismiss_error_box, find_main_window, provoke_error_box,
+                                 type_worked_example)
 from x_session import (TOOLS, Failure, Session, activate, check, missing_tools, move_pointer,  # noqa: E402
                        run_session_test, wait_for, SKIP)
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-
-# The nine results after the worked example: hint, and the figure a reader
-# gets (the caption without the blanks that pad some of them).
-WORKED_EXAMPLE = [
-    ("Einkaufswert des Bestandes", "1000"),
-    ("aktueller Stand des Bestandes", "800"),
-    ("aktueller Gewinn/Verlust in Prozent", "-20,00"),
-    ("Zukaufwert der Aktien", "400"),
-    ("aktueller Gewinn/Verlust in Euro", "-200"),
-    ("Anzahl der Aktien nach Neukauf", "150"),
-    ("Bestand nach Zukauf", "1200"),
-    ("Gewinn/Verlust nach Zukauf", "-14,29"),
-    ("durchschittlicher Aktienkurs nach Zukauf", "9,33"),
-]
 
 
 def skip_unless_installed():
@@ -165,7 +152,7 @@ def check_window(pyatspi, frame):
 
 def results(frame):
     found = {}
-    for hint, _ in WORKED_EXAMPLE:
+    for hint, _ in WORKED_EXAMPLE_READ:
         nodes = labelled(frame, hint)
         check(len(nodes) == 1, f"expected one label named {hint!r}, found {len(nodes)}:\n" + "\n".join(tree_lines(frame)))
         found[hint] = nodes[0]
@@ -204,12 +191,12 @@ class TextChanges:
 def check_worked_example(frame, changes):
     found = results(frame)
     wrong = [f"{hint!r} reads {text_of(found[hint])!r}, expected {figure!r}"
-             for hint, figure in WORKED_EXAMPLE if text_of(found[hint]) != figure]
+             for hint, figure in WORKED_EXAMPLE_READ if text_of(found[hint]) != figure]
     check(not wrong, "after the worked example: " + "; ".join(wrong))
     changes.pump(1.0)
-    silent = [hint for hint, figure in WORKED_EXAMPLE if figure not in changes.inserted(hint)]
+    silent = [hint for hint, figure in WORKED_EXAMPLE_READ if figure not in changes.inserted(hint)]
     check(not silent, f"no text change told the new figure of {silent}; events: {changes.events}")
-    renamed = [name for name in changes.names if name in dict(WORKED_EXAMPLE)]
+    renamed = [name for name in changes.names if name in dict(WORKED_EXAMPLE_READ)]
     check(not renamed, f"results told their new figures as new names: {renamed}")
 
 

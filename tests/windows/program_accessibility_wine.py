@@ -23,8 +23,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from wine_session import INSPECTOR, PROGRAM, run_program_test, windows_path  # noqa: E402
-from window_expectations import (APPLICATION_TITLE, CAPTION_PREFIX, NOT_A_NUMBER_MESSAGE, dismiss_error_box,  # noqa: E402
-                                 find_main_window, provoke_error_box, type_worked_example)
+from window_expectations import (APPLICATION_TITLE, CAPTION_PREFIX, NOT_A_NUMBER_MESSAGE,  # noqa: E402
+                                 WORKED_EXAMPLE_READ, dismiss_error_box, find_main_window,
+                                 provoke_error_box, type_worked_example)
 from x_session import activate, check, wait_for  # noqa: E402
 
 TREE = "PATH/TO/accessible_tree.exe"
@@ -35,20 +36,6 @@ ROLE_SYSTEM_STATICTEXT = 41
 ROLE_SYSTEM_TEXT = 42
 ROLE_SYSTEM_PUSHBUTTON = 43
 ROLE_SYSTEM_STATUSBAR = 23
-
-# The nine results after the worked example: hint, and the figure a reader
-# gets (the caption without the blanks that pad some of them).
-WORKED_EXAMPLE = [
-    ("Einkaufswert des Bestandes", "1000"),
-    ("aktueller Stand des Bestandes", "800"),
-    ("aktueller Gewinn/Verlust in Prozent", "-20,00"),
-    ("Zukaufwert der Aktien", "400"),
-    ("aktueller Gewinn/Verlust in Euro", "-200"),
-    ("Anzahl der Aktien nach Neukauf", "150"),
-    ("Bestand nach Zukauf", "1200"),
-    ("Gewinn/Verlust nach Zukauf", "-14,29"),
-    ("durchschittlicher Aktienkurs nach Zukauf", "9,33"),
-]
 
 
 def lines_of(output):
@@ -92,7 +79,7 @@ def check_window(nodes):
 
 def check_results(nodes):
     wrong = []
-    for hint, figure in WORKED_EXAMPLE:
+    for hint, figure in WORKED_EXAMPLE_READ:
         found = [n for n in nodes if n["name"] == hint and n["role"] == ROLE_SYSTEM_STATICTEXT]
         if len(found) != 1 or found[0]["value"] != figure:
             wrong.append(f"{hint!r}: {[(n['role'], n['value']) for n in found]}, expected static text {figure!r}")
@@ -132,12 +119,12 @@ def run(session, exe, tool):
     nodes = tree(session, tool, CAPTION_PREFIX)
     check_results(nodes)
     print("After the worked example:\n" + shown(nodes))
-    for hint, figure in WORKED_EXAMPLE:
+    for hint, figure in WORKED_EXAMPLE_READ:
         wait_for(f"a value change telling {hint!r} is {figure!r}",
                  lambda: any(e.get("event") == "value" and e["name"] == hint and e["value"] == figure
                              for e in lines_of(session.log_of("events"))), timeout=5)
     renamed = [e for e in lines_of(session.log_of("events"))
-               if e.get("event") == "name" and e["name"] in dict(WORKED_EXAMPLE)]
+               if e.get("event") == "name" and e["name"] in dict(WORKED_EXAMPLE_READ)]
     check(not renamed, f"results told their figures as new names: {renamed}")
 
     session.step = "reading the error box"
