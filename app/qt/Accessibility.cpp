@@ -272,6 +272,22 @@ private:
     mutable std::array<QAccessible::Id, 2> panels_{};
 };
 
+// The error box's view of a message too long for a plain label: a label
+// whose name is the whole message, as a short message's label is.
+class LongMessageAccessible final : public QAccessibleWidget {
+public:
+    explicit LongMessageAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return widget()->property("text").toString();
+        return QAccessibleWidget::text(kind);
+    }
+    // Its viewport and scroll bar hold nothing to read.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
 QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
     // Qt asks for each class the object is of, most derived first; the
     // first question is answered.
@@ -279,6 +295,9 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
     if (auto* form = qobject_cast<TForm*>(object)) return new FormAccessible(form);
     if (auto* panel = qobject_cast<TPanel*>(object)) return new PanelAccessible(panel);
     if (auto* bar = qobject_cast<TStatusBar*>(object)) return new StatusBarAccessible(bar);
+    if (auto* view = qobject_cast<QWidget*>(object); view != nullptr && className.endsWith(QLatin1String("LongMessageView"))) {
+        return new LongMessageAccessible(view);
+    }
     if (qobject_cast<TImage*>(object) == nullptr) {
         if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && object->inherits("TLabel")) {
             return new LabelAccessible(label);

@@ -9,7 +9,8 @@
 //    is told as a text change, as a toolkit's labels tell theirs;
 //  - the header panel is a label with its caption;
 //  - the status bar is a status bar of two panels whose texts can be read;
-//  - the bevels and the header's picture, drawing only, are left out.
+//  - the bevels and the header's picture, drawing only, are left out;
+//  - the error box's view of a long message is a label that reads it whole.
 #pragma once
 
 #include <QString>

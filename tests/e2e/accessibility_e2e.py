@@ -17,7 +17,8 @@ accessibility on as a screen reader does, and starts the program. Then:
     a new figure came as a text change of that label, not as a new name;
   * the pointer on a result puts its hint into the status bar's first panel;
   * the error box after "1,5," is a dialog whose message is a label, with
-    its OK button.
+    its OK button, and so is the box whose message is too long for a plain
+    label (it scrolls), with the whole message.
 
 Runs with Debian's python3 (python3-pyatspi), and needs at-spi2-core's bus
 launcher and dbus-daemon besides the X tools of x_session.py; skips (77),
@@ -32,10 +33,10 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_expectations import (CAPTION_PREFIX, FIELDS, NOT_A_NUMBER_MESSAGE, WORKED_EXAMPLE_READ,  # noqa: E402
-                                 centre, dismiss_error_box, find_main_window, provoke_error_box,
+                                 centre, dismiss_error_box, error_boxes, find_main_window, provoke_error_box,
                                  type_worked_example)
-from x_session import (TOOLS, Failure, Session, activate, check, missing_tools, move_pointer,  # noqa: E402
-                       run_session_test, wait_for, SKIP)
+from x_session import (TOOLS, Failure, Session, activate, check, missing_tools, move_pointer, press,  # noqa: E402
+                       run_session_test, type_text, wait_for, SKIP)
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -208,9 +209,7 @@ def check_hint_panel(session, window, bar):
     session.run(["xdotool", "mousemove", "0", "0"])
 
 
-def check_error_box(pyatspi, session, window):
-    box = provoke_error_box(session, window)
-
+def check_error_box(pyatspi, session, window, box, message):
     def dialog():
         application = program_frame(pyatspi).parent
         dialogs = [w for w in application if w is not None and w.getRoleName() == "dialog"]
@@ -218,8 +217,7 @@ def check_error_box(pyatspi, session, window):
     found = wait_for("a dialog in the accessibility tree", dialog, timeout=5)
     lines = tree_lines(found)
     check(found.name == "Dizidozivuzude", f"the error box is named {found.name!r}, expected 'Dizidozivuzude'")
-    check(labelled(found, NOT_A_NUMBER_MESSAGE),
-          f"the error box has no label reading {NOT_A_NUMBER_MESSAGE!r}:\n" + "\n".join(lines))
+    check(labelled(found, message), f"the error box has no label reading {message!r}:\n" + "\n".join(lines))
     buttons = [n for n, _ in walk(found) if n.getRoleName() == "push button" and n.name == "OK"]
     check(buttons, "the error box has no OK button:\n" + "\n".join(lines))
     print("The error box:\n" + "\n".join(lines))
@@ -250,7 +248,15 @@ def run(session, binary):
     session.step = "pointing at a result"
     check_hint_panel(session, window, bar)
     session.step = "reading the error box"
-    check_error_box(pyatspi, session, window)
+    check_error_box(pyatspi, session, window, provoke_error_box(session, window), NOT_A_NUMBER_MESSAGE)
+    session.step = "reading the error box of a long text"
+    # Round to the first field, which Tab enters with its text selected: a
+    # word of 72 characters is too long for the plain box.
+    press(session, "Tab", "Tab", "Tab", "Tab")
+    long_text = "1," + "1" * 70 + ","
+    type_text(session, long_text)
+    box = wait_for("the error box of the long text", lambda: session.program_alive() or error_boxes(session))
+    check_error_box(pyatspi, session, window, box[0], f"'{long_text}' ist kein gültiger Gleitkommawert.")
 
 
 if __name__ == "__main__":
