@@ -117,7 +117,19 @@ std::vector<Element> StatusElements(const TStatusBar& bar) {
     return elements;
 }
 
-enum class Kind { Form, Header, StatusBar };
+// The visible child windows of a window, in their order.
+std::vector<Element> ChildWindows(HWND parent) {
+    std::vector<Element> elements;
+    for (HWND window = GetWindow(parent, GW_CHILD); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(window)) continue;
+        Element element;
+        element.window = window;
+        elements.push_back(std::move(element));
+    }
+    return elements;
+}
+
+enum class Kind { Form, Header, StatusBar, Dialog, Message };
 
 // A control's client object: the system's standard one, with the parts the
 // system cannot know (the children the window draws itself, the role and
@@ -179,8 +191,14 @@ public:
     // IAccessible: about this object (CHILDID_SELF) or one of its parts.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         if (IsSelf(child)) {
-            if (kind_ == Kind::Form) return standard_->get_accName(child, name);
-            return Text(name, kind_ == Kind::Header ? Spoken(WindowText(window_)) : std::wstring());
+            switch (kind_) {
+                case Kind::Form: return standard_->get_accName(child, name);
+                case Kind::Header: return Text(name, Spoken(WindowText(window_)));
+                case Kind::Dialog:
+                case Kind::Message: return Text(name, WindowText(window_));
+                case Kind::StatusBar: break;
+            }
+            return Text(name, std::wstring());
         }
         return AboutPart(child, name, &Element::name, &IAccessible::get_accName);
     }
@@ -198,7 +216,9 @@ public:
             if (kind_ == Kind::Form) return standard_->get_accRole(child, role);
             VariantInit(role);
             role->vt = VT_I4;
-            role->lVal = kind_ == Kind::Header ? ROLE_SYSTEM_STATICTEXT : ROLE_SYSTEM_STATUSBAR;
+            role->lVal = kind_ == Kind::StatusBar ? ROLE_SYSTEM_STATUSBAR
+                         : kind_ == Kind::Dialog  ? ROLE_SYSTEM_DIALOG
+                                                  : ROLE_SYSTEM_STATICTEXT;
             return S_OK;
         }
         const std::vector<Element> elements = Elements();
@@ -214,7 +234,9 @@ public:
         if (state == nullptr) return E_POINTER;
         if (IsSelf(child)) {
             const HRESULT result = standard_->get_accState(child, state);
-            if (kind_ != Kind::Form && SUCCEEDED(result) && state->vt == VT_I4) state->lVal |= STATE_SYSTEM_READONLY;
+            if (kind_ != Kind::Form && kind_ != Kind::Dialog && SUCCEEDED(result) && state->vt == VT_I4) {
+                state->lVal |= STATE_SYSTEM_READONLY;
+            }
             return result;
         }
         const std::vector<Element> elements = Elements();
@@ -270,15 +292,22 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return DISP_E_MEMBERNOTFOUND; }
 
 private:
-    bool Alive() const { return TWinControl::FromHandle(window_) != nullptr; }
+    // The error box's windows stand for no control.
+    bool Alive() const {
+        const bool control = kind_ != Kind::Dialog && kind_ != Kind::Message;
+        return control ? TWinControl::FromHandle(window_) != nullptr : IsWindow(window_) != FALSE;
+    }
 
     std::vector<Element> Elements() const {
-        const TWinControl* control = TWinControl::FromHandle(window_);
-        if (control == nullptr) return {};
+        if (!Alive()) return {};
         switch (kind_) {
-            case Kind::Form: return FormElements(*static_cast<const TForm*>(control));
-            case Kind::StatusBar: return StatusElements(*static_cast<const TStatusBar*>(control));
-            case Kind::Header: break;  // its picture is drawing only
+            case Kind::Form: return FormElements(*static_cast<const TForm*>(TWinControl::FromHandle(window_)));
+            case Kind::StatusBar:
+                return StatusElements(*static_cast<const TStatusBar*>(TWinControl::FromHandle(window_)));
+            case Kind::Dialog: return ChildWindows(window_);
+            case Kind::Header:   // its picture is drawing only
+            case Kind::Message:  // its scroll bar is the window's, not the client's
+                break;
         }
         return {};
     }
@@ -383,6 +412,14 @@ std::optional<LRESULT> AnswerAsForm(TForm& form, WPARAM wParam, LPARAM lParam) {
 
 std::optional<LRESULT> AnswerAsHeader(TPanel& panel, WPARAM wParam, LPARAM lParam) {
     return Answer(panel.Handle(), Kind::Header, wParam, lParam);
+}
+
+std::optional<LRESULT> AnswerAsDialog(HWND box, WPARAM wParam, LPARAM lParam) {
+    return Answer(box, Kind::Dialog, wParam, lParam);
+}
+
+std::optional<LRESULT> AnswerAsMessage(HWND view, WPARAM wParam, LPARAM lParam) {
+    return Answer(view, Kind::Message, wParam, lParam);
 }
 
 void MakeStatusBarAccessible(TStatusBar& bar) { SetWindowSubclass(bar.Handle(), StatusBarProcedure, 0, 0); }

@@ -15,6 +15,7 @@
 //   the header           static text named by its caption
 //   the status bar       a status bar of two static texts, named by the
 //                        panels' texts
+//   the long error box   a dialog whose message is static text
 //
 // The labels have no window of their own: they are parts of the window's
 // object, numbered 1, 2, ... among its children. A new caption is told as a
@@ -35,6 +36,10 @@ class TStatusBar;
 // control's client object (the system then answers as for any window).
 std::optional<LRESULT> AnswerAsForm(TForm& form, WPARAM wParam, LPARAM lParam);
 std::optional<LRESULT> AnswerAsHeader(TPanel& panel, WPARAM wParam, LPARAM lParam);
+// The error box of a long message: a dialog, and its view of the message,
+// static text named by its window text, the whole message.
+std::optional<LRESULT> AnswerAsDialog(HWND box, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> AnswerAsMessage(HWND view, WPARAM wParam, LPARAM lParam);
 
 // The status bar answers for itself from here on.
 void MakeStatusBarAccessible(TStatusBar& bar);

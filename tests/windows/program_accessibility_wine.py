@@ -12,7 +12,8 @@ through MSAA, read by accessible_tree.exe from another process:
     each result is static text named by its hint whose value is its figure,
     and each new figure was told as a value change of that result;
   * the error box after "1,5," is the system's message box (a dialog to
-    MSAA) whose message and OK button can be read.
+    MSAA) whose message and OK button can be read; the program's own box
+    for a message too long for it is a dialog whose message is static text.
 """
 
 import json
@@ -24,9 +25,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from wine_session import INSPECTOR, PROGRAM, run_program_test, windows_path  # noqa: E402
 from window_expectations import (APPLICATION_TITLE, CAPTION_PREFIX, NOT_A_NUMBER_MESSAGE,  # noqa: E402
-                                 WORKED_EXAMPLE_READ, dismiss_error_box, find_main_window,
+                                 WORKED_EXAMPLE_READ, dismiss_error_box, error_boxes, find_main_window,
                                  provoke_error_box, type_worked_example)
-from x_session import activate, check, wait_for  # noqa: E402
+from x_session import activate, check, press, type_text, wait_for  # noqa: E402
 
 TREE = "PATH/TO/accessible_tree.exe"
 
@@ -86,6 +87,33 @@ def check_results(nodes):
     check(not wrong, "after the worked example: " + "; ".join(wrong) + "\n" + shown(nodes))
 
 
+ROLE_SYSTEM_DIALOG = 18
+
+
+def check_long_error_box(session, tool, window):
+    """The box of a message too long for the system's message box: the
+    program's own, a dialog whose message is static text."""
+    # Round to the first field, which Tab enters with its text selected: a
+    # word of 72 characters is too long for the plain box.
+    press(session, "Tab", "Tab", "Tab", "Tab")
+    long_text = "1," + "1" * 70 + ","
+    type_text(session, long_text)
+    message = f"'{long_text}' ist kein gültiger Gleitkommawert."
+    nodes = wait_for("the long error box in the accessibility tree",
+                     lambda: [n for n in tree(session, tool, APPLICATION_TITLE) if n["depth"] >= 1
+                              and n["role"] == ROLE_SYSTEM_DIALOG], timeout=10)
+    check(nodes[0]["name"] == APPLICATION_TITLE, "the long error box is named " + repr(nodes[0]["name"]))
+    everything = tree(session, tool, APPLICATION_TITLE)
+    check(any(n["role"] == ROLE_SYSTEM_STATICTEXT and n["name"] == message for n in everything),
+          f"the long error box does not read {message!r}:\n" + shown(everything))
+    check(any(n["role"] in (ROLE_SYSTEM_PUSHBUTTON, ROLE_SYSTEM_CLIENT) and n["name"] == "OK" for n in everything),
+          "the long error box has no OK button:\n" + shown(everything))
+    print("The long error box:\n" + shown([n for n in everything if n["depth"] >= 1]))
+    boxes = [b for b in error_boxes(session)]
+    check(len(boxes) == 1, f"expected one error box, found {len(boxes)}")
+    dismiss_error_box(session, window, boxes[0])
+
+
 def check_error_box(session, tool, window):
     box = provoke_error_box(session, window)
     # The system's own message box, which MSAA calls a dialog. Wine's
@@ -130,6 +158,8 @@ def run(session, exe, tool):
     session.step = "reading the error box"
     time.sleep(0.2)
     check_error_box(session, tool, window)
+    session.step = "reading the error box of a long text"
+    check_long_error_box(session, tool, window)
 
 
 if __name__ == "__main__":
