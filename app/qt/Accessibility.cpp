@@ -204,7 +204,9 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return bar_ ? QAccessible::queryAccessibleInterface(bar_) : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return bar_ ? QAccessible::queryAccessibleInterface(bar_) : nullptr;
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -295,13 +297,13 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
     if (auto* form = qobject_cast<TForm*>(object)) return new FormAccessible(form);
     if (auto* panel = qobject_cast<TPanel*>(object)) return new PanelAccessible(panel);
     if (auto* bar = qobject_cast<TStatusBar*>(object)) return new StatusBarAccessible(bar);
-    if (auto* view = qobject_cast<QWidget*>(object); view != nullptr && className.endsWith(QLatin1String("LongMessageView"))) {
-        return new LongMessageAccessible(view);
+    // The error box's view, known by its class's name (it has no header).
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget != nullptr && className.endsWith(QLatin1String("LongMessageView"))) {
+        return new LongMessageAccessible(widget);
     }
-    if (qobject_cast<TImage*>(object) == nullptr) {
-        if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && object->inherits("TLabel")) {
-            return new LabelAccessible(label);
-        }
+    if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && object->inherits("TLabel")) {
+        return new LabelAccessible(label);
     }
     return nullptr;
 }

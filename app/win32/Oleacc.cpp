@@ -7,7 +7,8 @@ using InitializeCom = HRESULT(WINAPI*)(void*, DWORD);
 
 template <class Function>
 Function Entry(HMODULE module, const char* name) {
-    return module == nullptr ? nullptr : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    if (module == nullptr) return nullptr;
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ IAccessible* StandardObject(HWND window, LONG objectId) {
     const Oleacc& oleacc = LoadOleacc();
     IAccessible* standard = nullptr;
     if (oleacc.createStandardObject == nullptr ||
-        FAILED(oleacc.createStandardObject(window, objectId, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
+        FAILED(oleacc.createStandardObject(window, objectId, __uuidof(IAccessible),
+                                           reinterpret_cast<void**>(&standard))))
         return nullptr;
     return standard;
 }

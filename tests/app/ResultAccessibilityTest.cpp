@@ -131,7 +131,9 @@ void ResultAccessibilityTest::namedByHintWithItsCaptionAsText() {
 }
 
 void ResultAccessibilityTest::aNewCaptionIsToldAsATextChange() {
-    if (!QAccessible::isActive()) QSKIP("needs Qt's private headers (qt6-base-private-dev) to stand in for a screen reader");
+    if (!QAccessible::isActive()) {
+        QSKIP("needs Qt's private headers (qt6-base-private-dev) to stand in for a screen reader");
+    }
     window_->Type(QStringLiteral("100"));
     window_->Press(Qt::Key_Tab);
     window_->Type(QStringLiteral("1"));
@@ -151,7 +153,9 @@ void ResultAccessibilityTest::aNewCaptionIsToldAsATextChange() {
 }
 
 void ResultAccessibilityTest::aNewHintIsToldAsThePanelsName() {
-    if (!QAccessible::isActive()) QSKIP("needs Qt's private headers (qt6-base-private-dev) to stand in for a screen reader");
+    if (!QAccessible::isActive()) {
+        QSKIP("needs Qt's private headers (qt6-base-private-dev) to stand in for a screen reader");
+    }
     TStatusBar* bar = window_->form().StatusBar1;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(accessible->role(), QAccessible::StatusBar);

@@ -155,7 +155,8 @@ def results(frame):
     found = {}
     for hint, _ in WORKED_EXAMPLE_READ:
         nodes = labelled(frame, hint)
-        check(len(nodes) == 1, f"expected one label named {hint!r}, found {len(nodes)}:\n" + "\n".join(tree_lines(frame)))
+        check(len(nodes) == 1,
+              f"expected one label named {hint!r}, found {len(nodes)}:\n" + "\n".join(tree_lines(frame)))
         found[hint] = nodes[0]
     return found
 
