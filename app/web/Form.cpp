@@ -2,6 +2,7 @@
 #include "Form.h"
 
 #include "HintText.h"
+#include "Label.h"
 #include "TooltipTimings.h"
 
 TForm::TForm(TComponent*) {}
@@ -24,6 +25,12 @@ void TForm::Adopt(TControl* control) {
 TControl* TForm::ControlOf(int element) const {
     if (element < 0 || static_cast<std::size_t>(element) >= byElement_.size()) return nullptr;
     return byElement_[static_cast<std::size_t>(element)];
+}
+
+void TForm::Refit() {
+    for (TControl* control : byElement_) {
+        if (auto* label = dynamic_cast<TLabel*>(control)) label->Refit();
+    }
 }
 
 void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {

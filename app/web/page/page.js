@@ -347,6 +347,51 @@ const Page = (() => {
     }
   });
 
+  // -- What a fixed label draws --
+  // The program chooses what a result too wide for its label draws
+  // (smaller, or rounded); the page measures for it, in the label's own font
+  // as it lays it out, and draws the choice over the label's text, which
+  // stays the caption for screen readers and for copying.
+  const measuring = document.createElement('canvas').getContext('2d');
+
+  function measureIn(number, scale) {
+    const style = getComputedStyle(elements[number]);
+    measuring.font = `${style.fontStyle} ${style.fontWeight} ${parseFloat(style.fontSize) * scale}px ${style.fontFamily}`;
+    return measuring;
+  }
+
+  function textWidth(number, text, scale) {
+    const metrics = measureIn(number, scale).measureText(text);
+    // Centred, ink beyond the advance on either side counts on both.
+    const overhang = Math.max(0, metrics.actualBoundingBoxLeft, metrics.actualBoundingBoxRight - metrics.width);
+    return metrics.width + 2 * Math.ceil(overhang);
+  }
+
+  function setDrawnText(number, text, scale) {
+    const element = elements[number];
+    if (text === null) {
+      delete element.dataset.drawn;
+      element.style.removeProperty('--drawn-scale');
+      element.style.removeProperty('--drawn-shift');
+      return;
+    }
+    // A smaller font keeps the design font's baseline in the label's line.
+    const design = measureIn(number, 1).measureText(text);
+    const smaller = measureIn(number, scale).measureText(text);
+    const shift = ((design.fontBoundingBoxAscent - design.fontBoundingBoxDescent) -
+                   (smaller.fontBoundingBoxAscent - smaller.fontBoundingBoxDescent)) / 2;
+    element.dataset.drawn = text;
+    element.style.setProperty('--drawn-scale', String(scale));
+    element.style.setProperty('--drawn-shift', (Number.isFinite(shift) ? shift : 0) + 'px');
+  }
+
+  let refitting = 0;
+  function refit() {
+    if (!started || refitting) return;
+    refitting = requestAnimationFrame(() => { refitting = 0; program('refit'); });
+  }
+  if (document.fonts) document.fonts.addEventListener('loadingdone', refit);
+
   // -- The window on the page --
   // Centred, and on a screen narrower than the window scaled to its width.
   function fit() {
@@ -356,6 +401,7 @@ const Page = (() => {
     windowElement.style.zoom = room < frame ? String(room / frame) : '';
   }
   addEventListener('resize', fit);
+  addEventListener('resize', refit);
 
   function show(number) {
     performance.mark('dizidozivuzude shown');  // for the benchmark
@@ -380,6 +426,10 @@ const Page = (() => {
     setText: (number, text) => { elements[number].textContent = text; },
     setPanelText: (number, panel, text) => { elements[number].children[panel].textContent = text; },
     setFontColour: (number, colour) => { elements[number].style.color = rgb(colour); },
+    labelWidth: (number) => parseFloat(getComputedStyle(elements[number]).width) || 0,
+    fontSize: (number) => parseFloat(getComputedStyle(elements[number]).fontSize) || 0,
+    textWidth,
+    setDrawnText,
     setCaption: (number, caption) => { elements[number].setAttribute('aria-label', caption); },
     inputText: (number) => elements[number].value,
     setMaxLength: (number, length) => { elements[number].maxLength = length; },
