@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Holdings whose results are wider than their labels, typed into the page
+in headless Chromium at device scale factors 1, 1.5 and 2 (the page's zoom)
+and on a phone's screen, and read from the screen:
+
+  * every result reads as its figure: no ink in a label's first or last
+    pixel column (a glyph cut at the edge leaves some there), and its inked
+    columns are those of the text the label is to draw, as the browser
+    draws that text plainly in the label: the whole caption where it fits,
+    else the same figure in a smaller font, else rounded to the decimals
+    that fit, sign and whole part always kept;
+  * the element's text stays the caption, and the accessibility tree gives
+    the result its caption, not the figure drawn;
+  * resting on a result drawn rounded shows its hint and the whole figure
+    as its tooltip; on one drawn whole only in a smaller font, the hint.
+
+What is drawn depends on the font's widths: the texts below are those of
+Liberation Sans, the font the page asks for first that Debian has; with
+another font only the screen's checks are made.
+"""
+import unittest
+
+import browser
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+# The holdings, as typed into the four fields, and the captions the
+# recalculation writes into the nine results (pad spaces and all).
+HOLDINGS = {
+    "fractional shares": (("12,3456", "80", "87,12", "3,5"), {
+        "Label_BestandAkteinwert": "987,648", "Label_aktWert": "1075,548672",
+        "Label_aktWertUnterschied": "8,90    ", "Label_aktWertKurs": "87,900672",
+        "Label_ZukaufWert": "304,92", "Label_AnzahlNachZukauf": "15,8456",
+        "Label_BestNcachZukaufProzent": "6,80    ", "Label_WertnachZukauf": "1380,468672",
+        "Label_NeuDurchschnittkurs": "81,57   "}),
+    "millions": (("12345", "1234,56", "1300,25", ""), {
+        "Label_BestandAkteinwert": "15240643,2", "Label_aktWert": "16051586,25",
+        "Label_aktWertUnterschied": "5,32    ", "Label_aktWertKurs": "810943,05",
+        "Label_ZukaufWert": "", "Label_AnzahlNachZukauf": "", "Label_BestNcachZukaufProzent": "",
+        "Label_WertnachZukauf": "", "Label_NeuDurchschnittkurs": ""}),
+    "a loss in millions": (("12345", "1300,25", "1234,56", "1000"), {
+        "Label_BestandAkteinwert": "16051586,25", "Label_aktWert": "15240643,2",
+        "Label_aktWertUnterschied": "-5,05   ", "Label_aktWertKurs": "-810943,05",
+        "Label_ZukaufWert": "1234560", "Label_AnzahlNachZukauf": "13345",
+        "Label_BestNcachZukaufProzent": "-4,69   ", "Label_WertnachZukauf": "16475203,2",
+        "Label_NeuDurchschnittkurs": "1295,33 "}),
+}
+# In Liberation Sans, what a label draws where it is not its caption at the
+# design size of 11 CSS pixels: caption -> (text drawn, font size in CSS
+# pixels), the same at every zoom. The labels are 53 pixels wide, the
+# average price's 41.
+DRAWN = {
+    "1075,548672": ("1075,54867", "9px"), "1380,468672": ("1380,46867", "9px"),
+    "16051586,25": ("16051586,3", "9px"), "87,900672": ("87,900672", "10px"),
+    "15240643,2": ("15240643,2", "9.5px"), "810943,05": ("810943,05", "10px"),
+    "-810943,05": ("-810943,05", "9.5px"), "16475203,2": ("16475203,2", "9.5px"),
+    "1295,33 ": ("1295,33", "10px"),
+}
+TOOLTIPS = [
+    ("fractional shares", "Label_aktWert", "aktueller Stand des Bestandes: 1075,548672"),
+    ("millions", "Label_BestandAkteinwert", "Einkaufswert des Bestandes"),
+]
+SCREENS = {
+    "desktop at 100 %": {"width": 800, "height": 500, "deviceScaleFactor": 1, "mobile": False},
+    "desktop at 150 %": {"width": 800, "height": 500, "deviceScaleFactor": 1.5, "mobile": False},
+    "desktop at 200 %": {"width": 800, "height": 500, "deviceScaleFactor": 2, "mobile": False},
+    "phone": {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True},
+}
+FACE = (240, 240, 240)
+RESULTS = [name for name in browser.HINTS if name.startswith("Label_")]
+
+
+def inked_columns(shot, box):
+    left, top, right, bottom = box
+    return "".join("#" if any(max(abs(a - b) for a, b in zip(shot.getpixel((x, y)), FACE)) > 24
+                              for y in range(top, bottom)) else "."
+                   for x in range(left, right))
+
+
+class LongFiguresTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = browser.Browser(language="de")
+        cls.cdp = cls.browser.driver.execute_cdp_cmd
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def tearDown(self):
+        self.cdp("Emulation.clearDeviceMetricsOverride", {})
+
+    def enter(self, inputs):
+        b = self.browser
+        b.open()
+        for text in inputs:
+            b.type(text, Keys.ENTER)
+        b.js("document.activeElement.blur(); document.activeElement.style.caretColor = 'transparent'")
+
+    def font_is_liberation_sans(self):
+        self.cdp("DOM.enable", {})
+        self.cdp("CSS.enable", {})
+        root = self.cdp("DOM.getDocument", {})["root"]["nodeId"]
+        # The first result, which every holding fills.
+        node = self.cdp("DOM.querySelector", {"nodeId": root, "selector": "output"})["nodeId"]
+        fonts = self.cdp("CSS.getPlatformFontsForNode", {"nodeId": node})["fonts"]
+        return bool(fonts) and fonts[0]["familyName"] == "Liberation Sans"
+
+    def boxes(self, scale):
+        """Each result's box in the screenshot's pixels: (left, top, right, bottom)."""
+        boxes = {}
+        for name in RESULTS:
+            r = self.browser.js("const r = arguments[0].getBoundingClientRect();"
+                                "return [r.left, r.top, r.right, r.bottom]", self.browser.element(name))
+            boxes[name] = (round(r[0] * scale), round(r[1] * scale), round(r[2] * scale), round(r[3] * scale))
+        return boxes
+
+    def drawn(self, name):
+        """What the label draws, as the page says: (text, font size)."""
+        return tuple(self.browser.js(
+            "const e = arguments[0];"
+            "return e.dataset.drawn === undefined ? [e.textContent, getComputedStyle(e).fontSize]"
+            "  : [e.dataset.drawn, getComputedStyle(e, '::before').fontSize]", self.browser.element(name)))
+
+    def test_every_result_reads_as_its_figure(self):
+        b = self.browser
+        for screen, metrics in SCREENS.items():
+            self.cdp("Emulation.setDeviceMetricsOverride", metrics)
+            for holding, (inputs, captions) in HOLDINGS.items():
+                with self.subTest(screen=screen, holding=holding):
+                    self.enter(inputs)
+                    liberation = self.font_is_liberation_sans()
+                    self.assertEqual(b.results(), captions)
+                    drawn = {name: self.drawn(name) for name in RESULTS}
+                    boxes = self.boxes(metrics["deviceScaleFactor"])
+                    shot = b.screenshot()
+                    # The same texts drawn plainly by the browser, in the
+                    # labels themselves, at the sizes the page chose.
+                    b.js("for (const [e, text, size] of arguments[0]) {"
+                         "  delete e.dataset.drawn; e.textContent = text; e.style.fontSize = size; }",
+                         [[b.element(name), text, size] for name, (text, size) in drawn.items()])
+                    plain = b.screenshot()
+                    for name, caption in captions.items():
+                        found = inked_columns(shot, boxes[name])
+                        if not caption:
+                            self.assertNotIn("#", found, name)
+                            continue
+                        self.assertIn("#", found, f"{name}: nothing drawn")
+                        self.assertTrue(found[0] == "." and found[-1] == ".",
+                                        f"{name} ({caption!r}): ink at the label's edge, a glyph cut: {found}")
+                        self.assertEqual(found, inked_columns(plain, boxes[name]),
+                                         f"{name} ({caption!r}) does not show {drawn[name]}")
+                    if liberation:
+                        self.assertEqual(drawn, {name: DRAWN.get(caption, (caption, "11px"))
+                                                 for name, caption in captions.items()})
+
+    def test_screen_readers_get_the_caption_and_the_tooltip_the_whole_figure(self):
+        b = self.browser
+        for holding, name, tooltip in TOOLTIPS:
+            inputs, captions = HOLDINGS[holding]
+            self.enter(inputs)
+            tree = self.cdp("Accessibility.getFullAXTree", {})["nodes"]
+            by_id = {n["nodeId"]: n for n in tree}
+            for result in RESULTS:
+                if not captions[result]:
+                    continue
+                node = next(n for n in tree if not n.get("ignored")
+                            and n.get("name", {}).get("value") == browser.HINTS[result])
+                texts = [by_id[c].get("name", {}).get("value", "").strip() for c in node.get("childIds", [])
+                         if c in by_id and not by_id[c].get("ignored")]
+                self.assertEqual(texts, [captions[result].strip()], result)
+            actions = ActionChains(b.driver, duration=0)
+            actions.move_to_element(b.element(name)).perform()
+            b.wait_for("return !document.getElementById('tooltip').hidden", timeout=2)
+            self.assertEqual(b.js("return document.getElementById('tooltip').textContent"), tooltip)
+            actions.move_to_element(b.driver.find_element("id", "window")).perform()
+
+
+if __name__ == "__main__":
+    browser.main()
