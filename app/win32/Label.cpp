@@ -53,7 +53,6 @@ TLabel::TLabel(TWinControl* parent, const TDesign& design)
       ownColor_(design.fontColor >= 0) {
     caption_ = Narrow(shown_);
     SizeToCaption();
-    ChooseDrawnText();
 }
 
 TLabel::~TLabel() {
@@ -64,9 +63,9 @@ void TLabel::SetCaption(std::string_view caption) {
     if (caption == caption_) return;
     caption_ = caption;
     shown_ = Widen(caption);
+    fitted_ = false;
     Invalidate();
     SizeToCaption();
-    ChooseDrawnText();
 }
 
 void TLabel::SetFontColor(TColor colour) {
@@ -76,7 +75,10 @@ void TLabel::SetFontColor(TColor colour) {
     Invalidate();
 }
 
-std::string TLabel::TooltipText() const { return ::TooltipText(Hint(), caption_, drawnRounded_); }
+std::string TLabel::TooltipText() const {
+    ChooseDrawnTextOnScreen();
+    return ::TooltipText(Hint(), caption_, drawnRounded_);
+}
 
 void TLabel::SizeToCaption() {
     if (!autoSize_) return;
@@ -94,7 +96,7 @@ void TLabel::SizeToCaption() {
     Invalidate();
 }
 
-HFONT TLabel::FontOfHeight(int height) {
+HFONT TLabel::FontOfHeight(int height) const {
     if (height == HeightOf(Font())) return Font();
     for (const ScaledFont& scaled : scaledFonts_) {
         if (scaled.height == height) return scaled.font;
@@ -109,7 +111,16 @@ HFONT TLabel::FontOfHeight(int height) {
     return font;
 }
 
-void TLabel::ChooseDrawnText() {
+void TLabel::ChooseDrawnTextOnScreen() const {
+    if (fitted_) return;
+    HDC screen = GetDC(nullptr);
+    ChooseDrawnText(screen);
+    ReleaseDC(nullptr, screen);
+}
+
+void TLabel::ChooseDrawnText(HDC dc) const {
+    if (fitted_) return;
+    fitted_ = true;
     const int designHeight = HeightOf(Font());
     drawn_ = shown_;
     drawnHeight_ = designHeight;
@@ -119,12 +130,11 @@ void TLabel::ChooseDrawnText() {
     const int pixels = std::abs(designHeight);
     if (pixels == 0) return;
 
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, Font());
+    const int saved = SaveDC(dc);
     const auto heightAt = [designHeight](double scale) { return static_cast<int>(std::lround(designHeight * scale)); };
     const CaptionWidth width = [&](std::string_view text, double scale) {
-        SelectObject(screen, FontOfHeight(heightAt(scale)));
-        return TextWidth(screen, Widen(text));
+        SelectObject(dc, FontOfHeight(heightAt(scale)));
+        return TextWidth(dc, Widen(text));
     };
     const RECT& bounds = BoundsRect();
     CaptionScales scales;
@@ -132,8 +142,7 @@ void TLabel::ChooseDrawnText() {
     scales.step = 1.0 / pixels;
     const DrawnCaption drawn =
         FitCaption(caption_, bounds.right - bounds.left - 2 * kClearance, DecimalSeparator(), width, scales);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
+    RestoreDC(dc, saved);
 
     drawn_ = Widen(drawn.text);
     drawnHeight_ = heightAt(drawn.scale);
@@ -141,6 +150,7 @@ void TLabel::ChooseDrawnText() {
 }
 
 void TLabel::Paint(HDC dc) {
+    ChooseDrawnText(dc);
     RECT bounds = BoundsRect();
     SetBkMode(dc, TRANSPARENT);
     if (ownColor_) {

@@ -32,10 +32,14 @@ public:
 
 private:
     void SizeToCaption();
-    void ChooseDrawnText();
+    // What is drawn is worked out when first needed (to paint the label or
+    // show its tooltip), measured on `dc`: a caption the window replaces
+    // before it shows (the design's placeholders) is never measured.
+    void ChooseDrawnText(HDC dc) const;
+    void ChooseDrawnTextOnScreen() const;
     // The label's font at `height` pixels (a GDI font height, negative for
     // the character height); the label's own font at its own height.
-    HFONT FontOfHeight(int height);
+    HFONT FontOfHeight(int height) const;
 
     std::string caption_;
     std::wstring shown_;
@@ -43,13 +47,15 @@ private:
     bool centred_;
     COLORREF fontColor_;
     bool ownColor_;
-    // What is drawn: the text and the font height the rule chose.
-    std::wstring drawn_;
-    int drawnHeight_ = 0;
-    bool drawnRounded_ = false;
+    // What is drawn: the text and the font height the rule chose, once
+    // `fitted_`.
+    mutable bool fitted_ = false;
+    mutable std::wstring drawn_;
+    mutable int drawnHeight_ = 0;
+    mutable bool drawnRounded_ = false;
     struct ScaledFont {
         int height;
         HFONT font;
     };
-    std::vector<ScaledFont> scaledFonts_;  // owned
+    mutable std::vector<ScaledFont> scaledFonts_;  // owned
 };
