@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Holdings whose results are wider than their labels, typed into the page
-in headless Chromium at device scale factors 1, 1.5 and 2 (the page's zoom)
-and on a phone's screen, and read from the screen:
+in headless Chromium at device scale factors 1, 1.5 and 2 (the page's zoom),
+on a phone's screen and in forced colours, and read from the screen:
 
   * every result reads as its figure: no ink in a label's first or last
     pixel column (a glyph cut at the edge leaves some there), and its inked
@@ -20,6 +20,7 @@ Liberation Sans, the font the page asks for first that Debian has; with
 another font only the screen's checks are made.
 """
 import unittest
+from collections import Counter
 
 import browser
 from selenium.webdriver.common.action_chains import ActionChains
@@ -66,14 +67,19 @@ SCREENS = {
     "desktop at 150 %": {"width": 800, "height": 500, "deviceScaleFactor": 1.5, "mobile": False},
     "desktop at 200 %": {"width": 800, "height": 500, "deviceScaleFactor": 2, "mobile": False},
     "phone": {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True},
+    # The user's own colours over the page's (a high-contrast theme).
+    "forced colours": {"width": 800, "height": 500, "deviceScaleFactor": 1, "mobile": False,
+                       "media": [{"name": "forced-colors", "value": "active"}]},
 }
-FACE = (240, 240, 240)
 RESULTS = [name for name in browser.HINTS if name.startswith("Label_")]
 
 
 def inked_columns(shot, box):
+    """'#' for each column of the box with a pixel off its background (the
+    box's commonest colour), '.' for each without."""
     left, top, right, bottom = box
-    return "".join("#" if any(max(abs(a - b) for a, b in zip(shot.getpixel((x, y)), FACE)) > 24
+    face = Counter(shot.getpixel((x, y)) for y in range(top, bottom) for x in range(left, right)).most_common(1)[0][0]
+    return "".join("#" if any(max(abs(a - b) for a, b in zip(shot.getpixel((x, y)), face)) > 24
                               for y in range(top, bottom)) else "."
                    for x in range(left, right))
 
@@ -90,6 +96,7 @@ class LongFiguresTest(unittest.TestCase):
 
     def tearDown(self):
         self.cdp("Emulation.clearDeviceMetricsOverride", {})
+        self.cdp("Emulation.setEmulatedMedia", {"features": []})
 
     def enter(self, inputs):
         b = self.browser
@@ -126,6 +133,8 @@ class LongFiguresTest(unittest.TestCase):
     def test_every_result_reads_as_its_figure(self):
         b = self.browser
         for screen, metrics in SCREENS.items():
+            metrics = dict(metrics)
+            self.cdp("Emulation.setEmulatedMedia", {"features": metrics.pop("media", [])})
             self.cdp("Emulation.setDeviceMetricsOverride", metrics)
             for holding, (inputs, captions) in HOLDINGS.items():
                 with self.subTest(screen=screen, holding=holding):
