@@ -12,6 +12,8 @@ on a phone's screen and in forced colours, and read from the screen:
     that fit, sign and whole part always kept;
   * the element's text stays the caption, and the accessibility tree gives
     the result its caption, not the figure drawn;
+  * a label the page makes wider or narrower (a phone's layout) chooses
+    anew what it draws;
   * resting on a result drawn rounded shows its hint and the whole figure
     as its tooltip; on one drawn whole only in a smaller font, the hint.
 
@@ -163,6 +165,22 @@ class LongFiguresTest(unittest.TestCase):
                     if liberation:
                         self.assertEqual(drawn, {name: DRAWN.get(caption, (caption, "11px"))
                                                  for name, caption in captions.items()})
+
+    def test_a_label_the_page_makes_wider_or_narrower_fits_its_figure_anew(self):
+        b = self.browser
+        self.enter(HOLDINGS["fractional shares"][0])
+        label = b.element("Label_aktWert")
+        resized = ("arguments[0].style.width = arguments[1];"
+                   "dispatchEvent(new Event('resize'));")
+        drawn_after_a_frame = ("const done = arguments[arguments.length - 1];"
+                               "requestAnimationFrame(() => requestAnimationFrame(() =>"
+                               "  done(arguments[0].dataset.drawn ?? null)));")
+        b.js(resized, label, "80px")
+        self.assertIsNone(b.driver.execute_async_script(drawn_after_a_frame, label))  # the whole caption fits
+        b.js(resized, label, "53px")
+        drawn = b.driver.execute_async_script(drawn_after_a_frame, label)
+        self.assertEqual(drawn, "1075,54867" if self.font_is_liberation_sans() else drawn)
+        self.assertIsNotNone(drawn)
 
     def test_screen_readers_get_the_caption_and_the_tooltip_the_whole_figure(self):
         b = self.browser
