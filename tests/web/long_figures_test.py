@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Holdings whose results are wider than their labels, typed into the page
 in headless Chromium at device scale factors 1, 1.5 and 2 (the page's zoom),
-on a phone's screen and in forced colours, and read from the screen:
+on a phone's screen, in forced colours and in DejaVu Sans, and read from
+the screen:
 
   * every result reads as its figure: no ink in a label's first or last
     pixel column (a glyph cut at the edge leaves some there), and its inked
@@ -69,6 +70,10 @@ SCREENS = {
     "desktop at 150 %": {"width": 800, "height": 500, "deviceScaleFactor": 1.5, "mobile": False},
     "desktop at 200 %": {"width": 800, "height": 500, "deviceScaleFactor": 2, "mobile": False},
     "phone": {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True},
+    # DejaVu Sans, what a Linux system without Liberation Sans falls back to:
+    # wider digits.
+    "DejaVu Sans": {"width": 800, "height": 500, "deviceScaleFactor": 1, "mobile": False,
+                    "font": "DejaVu Sans"},
     # The user's own colours over the page's (a high-contrast theme).
     "forced colours": {"width": 800, "height": 500, "deviceScaleFactor": 1, "mobile": False,
                        "media": [{"name": "forced-colors", "value": "active"}]},
@@ -100,9 +105,12 @@ class LongFiguresTest(unittest.TestCase):
         self.cdp("Emulation.clearDeviceMetricsOverride", {})
         self.cdp("Emulation.setEmulatedMedia", {"features": []})
 
-    def enter(self, inputs):
+    def enter(self, inputs, font=None):
         b = self.browser
         b.open()
+        if font:
+            b.js("document.head.append(Object.assign(document.createElement('style'),"
+                 "  {textContent: `.label { font-family: '${arguments[0]}' !important; }`}))", font)
         for text in inputs:
             b.type(text, Keys.ENTER)
         b.js("document.activeElement.blur(); document.activeElement.style.caretColor = 'transparent'")
@@ -137,10 +145,11 @@ class LongFiguresTest(unittest.TestCase):
         for screen, metrics in SCREENS.items():
             metrics = dict(metrics)
             self.cdp("Emulation.setEmulatedMedia", {"features": metrics.pop("media", [])})
+            font = metrics.pop("font", None)
             self.cdp("Emulation.setDeviceMetricsOverride", metrics)
             for holding, (inputs, captions) in HOLDINGS.items():
                 with self.subTest(screen=screen, holding=holding):
-                    self.enter(inputs)
+                    self.enter(inputs, font)
                     liberation = self.font_is_liberation_sans()
                     self.assertEqual(b.results(), captions)
                     drawn = {name: self.drawn(name) for name in RESULTS}
