@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Holdings whose results are wider than their labels, typed into the page
 in headless Chromium at device scale factors 1, 1.5 and 2 (the page's zoom),
-on a phone's screen, in forced colours and in DejaVu Sans, and read from
-the screen:
+on a phone held upright and on its side, in forced colours and in DejaVu
+Sans, and read from the screen:
 
   * every result reads as its figure: no ink in a label's first or last
     pixel column (a glyph cut at the edge leaves some there), and its inked
@@ -65,18 +65,27 @@ TOOLTIPS = [
     ("fractional shares", "Label_aktWert", "aktueller Stand des Bestandes: 1075,548672"),
     ("millions", "Label_BestandAkteinwert", "Einkaufswert des Bestandes"),
 ]
+# On a phone the page lays the window out anew, with 16-pixel figures: held
+# upright (360 pixels) every figure fits; on its side (600 pixels, the five
+# columns) the narrower values are drawn smaller.
+PHONE_UPRIGHT = {}
+PHONE_SIDEWAYS = {"1075,548672": ("1075,548672", "14.5px"), "16051586,25": ("16051586,25", "14.5px")}
+DESKTOP = {"width": 800, "height": 500, "deviceScaleFactor": 1, "mobile": False}
+# Each screen: the device's metrics, what is drawn there and the size of a
+# figure drawn whole.
 SCREENS = {
-    "desktop at 100 %": {"width": 800, "height": 500, "deviceScaleFactor": 1, "mobile": False},
-    "desktop at 150 %": {"width": 800, "height": 500, "deviceScaleFactor": 1.5, "mobile": False},
-    "desktop at 200 %": {"width": 800, "height": 500, "deviceScaleFactor": 2, "mobile": False},
-    "phone": {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True},
+    "desktop at 100 %": (DESKTOP, DRAWN, "11px"),
+    "desktop at 150 %": ({**DESKTOP, "deviceScaleFactor": 1.5}, DRAWN, "11px"),
+    "desktop at 200 %": ({**DESKTOP, "deviceScaleFactor": 2}, DRAWN, "11px"),
+    "phone upright": ({"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True, "touch": True},
+                      PHONE_UPRIGHT, "16px"),
+    "phone on its side": ({"width": 600, "height": 360, "deviceScaleFactor": 2, "mobile": True, "touch": True},
+                          PHONE_SIDEWAYS, "16px"),
     # DejaVu Sans, what a Linux system without Liberation Sans falls back to:
-    # wider digits.
-    "DejaVu Sans": {"width": 800, "height": 500, "deviceScaleFactor": 1, "mobile": False,
-                    "font": "DejaVu Sans"},
+    # wider digits (only the screen's checks).
+    "DejaVu Sans": ({**DESKTOP, "font": "DejaVu Sans"}, None, "11px"),
     # The user's own colours over the page's (a high-contrast theme).
-    "forced colours": {"width": 800, "height": 500, "deviceScaleFactor": 1, "mobile": False,
-                       "media": [{"name": "forced-colors", "value": "active"}]},
+    "forced colours": ({**DESKTOP, "media": [{"name": "forced-colors", "value": "active"}]}, DRAWN, "11px"),
 }
 RESULTS = [name for name in browser.HINTS if name.startswith("Label_")]
 
@@ -103,6 +112,7 @@ class LongFiguresTest(unittest.TestCase):
 
     def tearDown(self):
         self.cdp("Emulation.clearDeviceMetricsOverride", {})
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
         self.cdp("Emulation.setEmulatedMedia", {"features": []})
 
     def enter(self, inputs, font=None):
@@ -142,9 +152,11 @@ class LongFiguresTest(unittest.TestCase):
 
     def test_every_result_reads_as_its_figure(self):
         b = self.browser
-        for screen, metrics in SCREENS.items():
+        for screen, (metrics, expected, whole_size) in SCREENS.items():
             metrics = dict(metrics)
             self.cdp("Emulation.setEmulatedMedia", {"features": metrics.pop("media", [])})
+            self.cdp("Emulation.setTouchEmulationEnabled",
+                     {"enabled": metrics.pop("touch", False), "maxTouchPoints": 5})
             font = metrics.pop("font", None)
             self.cdp("Emulation.setDeviceMetricsOverride", metrics)
             for holding, (inputs, captions) in HOLDINGS.items():
@@ -158,7 +170,8 @@ class LongFiguresTest(unittest.TestCase):
                     # The same texts drawn plainly by the browser, in the
                     # labels themselves, at the sizes the page chose.
                     b.js("for (const [e, text, size] of arguments[0]) {"
-                         "  delete e.dataset.drawn; e.textContent = text; e.style.fontSize = size; }",
+                         "  delete e.dataset.drawn; e.textContent = text;"
+                         "  e.style.setProperty('font-size', size, 'important'); }",
                          [[b.element(name), text, size] for name, (text, size) in drawn.items()])
                     plain = b.screenshot()
                     for name, caption in captions.items():
@@ -171,8 +184,8 @@ class LongFiguresTest(unittest.TestCase):
                                         f"{name} ({caption!r}): ink at the label's edge, a glyph cut: {found}")
                         self.assertEqual(found, inked_columns(plain, boxes[name]),
                                          f"{name} ({caption!r}) does not show {drawn[name]}")
-                    if liberation:
-                        self.assertEqual(drawn, {name: DRAWN.get(caption, (caption, "11px"))
+                    if liberation and expected is not None:
+                        self.assertEqual(drawn, {name: expected.get(caption, (caption, whole_size))
                                                  for name, caption in captions.items()})
 
     def test_a_label_the_page_makes_wider_or_narrower_fits_its_figure_anew(self):
