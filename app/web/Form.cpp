@@ -56,6 +56,9 @@ void TForm::SetCaption(std::string_view caption) {
 void TForm::Show() {
     if (!ShowingFirstTime()) return;
     Page::Show(element_);
+    for (TControl* control : byElement_) {
+        if (auto* label = dynamic_cast<TLabel*>(control)) label->Shown();
+    }
     if (!tabOrder_.empty()) Page::Focus(tabOrder_.front()->Element(), true);
 }
 

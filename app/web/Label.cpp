@@ -21,9 +21,7 @@ TLabel::TLabel(TWinControl* parent, const TDesign& design)
     : TGraphicControl(parent, design, Page::Kind::Label),
       caption_(design.caption ? design.caption : ""),
       colour_(design.fontColor >= 0 ? static_cast<TColor>(design.fontColor) : 0),
-      autoSize_(design.autoSize) {
-    Refit();
-}
+      autoSize_(design.autoSize) {}
 
 void TLabel::SetCaption(std::string_view caption) {
     if (caption == caption_) return;
@@ -35,8 +33,10 @@ void TLabel::SetCaption(std::string_view caption) {
 void TLabel::Refit() {
     if (autoSize_) return;
     DrawnCaption drawn{caption_, 1.0, false};
-    const double fontSize = Page::FontSize(element_);
-    if (!caption_.empty() && fontSize > 0) {
+    // Nothing is measured before the window shows (its layout is not there
+    // yet; the window fits every label as it shows), nor for an empty caption.
+    const double fontSize = shown_ && !caption_.empty() ? Page::FontSize(element_) : 0;
+    if (fontSize > 0) {
         CaptionScales scales;
         scales.step = kSizeStep / fontSize;
         drawn = FitCaption(

@@ -34,13 +34,18 @@ public:
     }
 
     // Chooses anew what is drawn, as the label's width or font on the page
-    // may have changed.
+    // may have changed; the window calls it first as it shows.
     void Refit();
+    void Shown() {
+        shown_ = true;
+        Refit();
+    }
 
 private:
     std::string caption_;
     TColor colour_;
     bool autoSize_;
+    bool shown_ = false;  // the window is on the page
     // What the page draws, as last told: the caption itself where empty.
     std::string drawn_;
     double drawnScale_ = 1.0;

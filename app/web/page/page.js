@@ -359,10 +359,25 @@ const Page = (() => {
   // as it lays it out, and draws the choice over the label's text, which
   // stays the caption for screen readers and for copying.
   const measuring = document.createElement('canvas').getContext('2d');
+  // A label's width and font, read once from its layout (reading them anew
+  // after each new caption would lay the page out on every keystroke) and
+  // again after the layout changed.
+  const labelLayouts = new Map();
+
+  function layoutOf(number) {
+    let layout = labelLayouts.get(number);
+    if (!layout) {
+      const style = getComputedStyle(elements[number]);
+      layout = {width: parseFloat(style.width) || 0, size: parseFloat(style.fontSize) || 0,
+                style: style.fontStyle, weight: style.fontWeight, family: style.fontFamily};
+      labelLayouts.set(number, layout);
+    }
+    return layout;
+  }
 
   function measureIn(number, scale) {
-    const style = getComputedStyle(elements[number]);
-    measuring.font = `${style.fontStyle} ${style.fontWeight} ${parseFloat(style.fontSize) * scale}px ${style.fontFamily}`;
+    const layout = layoutOf(number);
+    measuring.font = `${layout.style} ${layout.weight} ${layout.size * scale}px ${layout.family}`;
     return measuring;
   }
 
@@ -393,8 +408,13 @@ const Page = (() => {
 
   let refitting = 0;
   function refit() {
+    labelLayouts.clear();
     if (!started || refitting) return;
-    refitting = requestAnimationFrame(() => { refitting = 0; program('refit'); });
+    refitting = requestAnimationFrame(() => {
+      refitting = 0;
+      labelLayouts.clear();
+      program('refit');
+    });
   }
   if (document.fonts) document.fonts.addEventListener('loadingdone', refit);
 
@@ -413,6 +433,7 @@ const Page = (() => {
     performance.mark('dizidozivuzude shown');  // for the benchmark
     started = true;
     elements[number].hidden = false;
+    labelLayouts.clear();
     fit();
   }
 
@@ -481,8 +502,8 @@ const Page = (() => {
     setText: (number, text) => { elements[number].textContent = text; },
     setPanelText: (number, panel, text) => { elements[number].children[panel].textContent = text; },
     setFontColour: (number, colour) => { elements[number].style.color = rgb(colour); },
-    labelWidth: (number) => parseFloat(getComputedStyle(elements[number]).width) || 0,
-    fontSize: (number) => parseFloat(getComputedStyle(elements[number]).fontSize) || 0,
+    labelWidth: (number) => layoutOf(number).width,
+    fontSize: (number) => layoutOf(number).size,
     textWidth,
     setDrawnText,
     setCaption: (number, caption) => { elements[number].setAttribute('aria-label', caption); },
