@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Form.h"
+#include "web/Form.h"
 
-#include "HintText.h"
-#include "Label.h"
-#include "TooltipTimings.h"
+#include "shared/HintText.h"
+#include "shared/TooltipTimings.h"
+#include "web/Label.h"
 
 TForm::TForm(TComponent*) {}
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "Label.h"
+#include "web/Label.h"
 
 #include <utility>
 
-#include "CaptionFit.h"
-#include "HintText.h"
-#include "TooltipTimings.h"
 #include "calc/NumberText.h"
+#include "shared/CaptionFit.h"
+#include "shared/HintText.h"
+#include "shared/TooltipTimings.h"
 
 namespace {
 // CSS pixels kept clear of the text on either side of a fixed label, so that

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Control.h"
+#include "win32/Control.h"
 
-#include "HintText.h"
-#include "WideText.h"
+#include "shared/HintText.h"
+#include "win32/WideText.h"
 
 namespace {
 // The property that ties a system window to its control.

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "Label.h"
+#include "win32/Label.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "CaptionFit.h"
-#include "HighContrast.h"
-#include "HintText.h"
-#include "WideText.h"
 #include "calc/NumberText.h"
+#include "shared/CaptionFit.h"
+#include "shared/HintText.h"
+#include "win32/HighContrast.h"
+#include "win32/WideText.h"
 
 namespace {
 

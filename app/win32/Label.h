@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Colour.h"
-#include "Control.h"
+#include "shared/Colour.h"
+#include "win32/Control.h"
 
 class TLabel : public TGraphicControl {
 public:
