@@ -22,6 +22,8 @@ What is drawn depends on the font's widths: the texts below are those of
 Liberation Sans, the font the page asks for first that Debian has; with
 another font only the screen's checks are made.
 """
+import json
+import os
 import unittest
 from collections import Counter
 
@@ -29,27 +31,11 @@ import browser
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-# The holdings, as typed into the four fields, and the captions the
-# recalculation writes into the nine results (pad spaces and all).
-HOLDINGS = {
-    "fractional shares": (("12,3456", "80", "87,12", "3,5"), {
-        "Label_BestandAkteinwert": "987,648", "Label_aktWert": "1075,548672",
-        "Label_aktWertUnterschied": "8,90    ", "Label_aktWertKurs": "87,900672",
-        "Label_ZukaufWert": "304,92", "Label_AnzahlNachZukauf": "15,8456",
-        "Label_BestNcachZukaufProzent": "6,80    ", "Label_WertnachZukauf": "1380,468672",
-        "Label_NeuDurchschnittkurs": "81,57   "}),
-    "millions": (("12345", "1234,56", "1300,25", ""), {
-        "Label_BestandAkteinwert": "15240643,2", "Label_aktWert": "16051586,25",
-        "Label_aktWertUnterschied": "5,32    ", "Label_aktWertKurs": "810943,05",
-        "Label_ZukaufWert": "", "Label_AnzahlNachZukauf": "", "Label_BestNcachZukaufProzent": "",
-        "Label_WertnachZukauf": "", "Label_NeuDurchschnittkurs": ""}),
-    "a loss in millions": (("12345", "1300,25", "1234,56", "1000"), {
-        "Label_BestandAkteinwert": "16051586,25", "Label_aktWert": "15240643,2",
-        "Label_aktWertUnterschied": "-5,05   ", "Label_aktWertKurs": "-810943,05",
-        "Label_ZukaufWert": "1234560", "Label_AnzahlNachZukauf": "13345",
-        "Label_BestNcachZukaufProzent": "-4,69   ", "Label_WertnachZukauf": "16475203,2",
-        "Label_NeuDurchschnittkurs": "1295,33 "}),
-}
+# The holdings and the captions their results get, shared with the other
+# platform's test (tests/wide_results.json).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "wide_results.json"),
+          encoding="utf-8") as cases:
+    HOLDINGS = {h["name"]: (tuple(h["inputs"]), h["captions"]) for h in json.load(cases)["holdings"]}
 # In Liberation Sans, what a label draws where it is not its caption at the
 # design size of 11 CSS pixels: caption -> (text drawn, font size in CSS
 # pixels), the same at every zoom. The labels are 53 pixels wide, the

@@ -19,6 +19,7 @@ the screen:
 The prefix's resolution is put back afterwards.
 """
 
+import json
 import os
 import sys
 import time
@@ -36,27 +37,11 @@ RENDER = "PATH/TO/text_render.exe"
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 FONT = "MS Sans Serif"  # the result labels' font, 8 points
 
-# The holdings, as typed into the four fields, and the captions the
-# recalculation writes into the nine results (pad spaces and all).
-HOLDINGS = {
-    "fractional shares": (("12,3456", "80", "87,12", "3,5"), {
-        "Label_BestandAkteinwert": "987,648", "Label_aktWert": "1075,548672",
-        "Label_aktWertUnterschied": "8,90    ", "Label_aktWertKurs": "87,900672",
-        "Label_ZukaufWert": "304,92", "Label_AnzahlNachZukauf": "15,8456",
-        "Label_BestNcachZukaufProzent": "6,80    ", "Label_WertnachZukauf": "1380,468672",
-        "Label_NeuDurchschnittkurs": "81,57   "}),
-    "millions": (("12345", "1234,56", "1300,25", ""), {
-        "Label_BestandAkteinwert": "15240643,2", "Label_aktWert": "16051586,25",
-        "Label_aktWertUnterschied": "5,32    ", "Label_aktWertKurs": "810943,05",
-        "Label_ZukaufWert": "", "Label_AnzahlNachZukauf": "", "Label_BestNcachZukaufProzent": "",
-        "Label_WertnachZukauf": "", "Label_NeuDurchschnittkurs": ""}),
-    "a loss in millions": (("12345", "1300,25", "1234,56", "1000"), {
-        "Label_BestandAkteinwert": "16051586,25", "Label_aktWert": "15240643,2",
-        "Label_aktWertUnterschied": "-5,05   ", "Label_aktWertKurs": "-810943,05",
-        "Label_ZukaufWert": "1234560", "Label_AnzahlNachZukauf": "13345",
-        "Label_BestNcachZukaufProzent": "-4,69   ", "Label_WertnachZukauf": "16475203,2",
-        "Label_NeuDurchschnittkurs": "1295,33 "}),
-}
+# The holdings and the captions their results get, shared with the other
+# platform's test (tests/wide_results.json).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "wide_results.json"),
+          encoding="utf-8") as cases:
+    HOLDINGS = {h["name"]: (tuple(h["inputs"]), h["captions"]) for h in json.load(cases)["holdings"]}
 
 # What a label draws where it is not its caption at the design font, by
 # resolution: caption -> (text drawn, character height in pixels). The
