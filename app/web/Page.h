@@ -31,6 +31,9 @@ double TextWidth(int element, std::string_view text, double scale);
 // What a fixed label draws: its own text where `whole`, else `text` at
 // `scale` times its font size, over its text, which still holds the caption.
 void SetDrawnText(int element, bool whole, std::string_view text, double scale);
+// What a screen reader calls a control, and the longer description it
+// may read after the name (none where empty).
+void SetAccessibleName(int element, std::string_view name, std::string_view description);
 // The window's caption: what a screen reader calls the window.
 void SetCaption(int element, std::string_view caption);
 // The tab's title, which stands for the program's task-bar entry.

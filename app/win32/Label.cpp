@@ -10,6 +10,7 @@
 #include "shared/HintText.h"
 #include "win32/HighContrast.h"
 #include "win32/WideText.h"
+#include "win32/WindowAccessibility.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void TLabel::SetCaption(std::string_view caption) {
     fitted_ = false;
     Invalidate();
     SizeToCaption();
+    NotifyCaptionChanged(*this);
 }
 
 void TLabel::SetFontColor(TColor colour) {
