@@ -13,9 +13,10 @@
 #include "calc/NumberText.h"
 #include "qt/ErrorBox.h"
 #include "qt/Form.h"
+#include "shared/HintText.h"
 #include "qt/Hints.h"
+#include "qt/Label.h"
 #include "qt/QtTranslations.h"
-#include "qt/CachedPanel.h"
 #include "qt/TooltipTimingStyle.h"
 
 TApplication* Application = nullptr;
@@ -56,15 +57,15 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     // The window's fonts are Windows fonts; these Debian fonts share their
-    // metrics closely enough that no caption is clipped. The window is built
-    // with the first of them that is installed (StandInFonts.h).
+    // metrics closely enough for the window's layout; Qt draws with the
+    // first of them that is installed.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("DejaVu Sans")});
-    QApplication::setStyle(new CachedPanelStyle(new TooltipTimingStyle()));
+    QApplication::setStyle(new TooltipTimingStyle());
     // A German program under a German locale: Qt's own texts in German too.
     LoadQtTranslations();
 
@@ -81,11 +82,6 @@ void TApplication::ReadDecimalSeparator() {
     SetDecimalSeparator(DecimalSeparatorFromLocaleSymbol(QLocale::system().decimalPoint().toStdString()));
 }
 
-void TApplication::AdoptMainForm(TForm* form) {
-    if (mainForm_ == nullptr) mainForm_ = form;
-    form->DoCreate();
-}
-
 void TApplication::Run() {
     if (mainForm_ == nullptr) return;
     mainForm_->show();
@@ -96,24 +92,17 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const Exception& error) {
+    // A drag in progress must not go on after the error.
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    const QString title = QString::fromStdString(Title);
     const QString message = QString::fromStdString(ApplyFullStopRule(error.Message()));
     if (errorDisplay_) {
-        errorDisplay_(Title, message);
+        errorDisplay_(title, message);
         return;
     }
     QWidget* owner = QApplication::activeWindow();
     if (owner == nullptr) owner = mainForm_;
-    ShowErrorBox(owner, Title, message);
-}
-
-void TApplication::HandleException() noexcept {
-    try {
-        // A drag in progress must not go on after the error.
-        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-        RouteCurrentException([this](const Exception& error) { ShowException(error); });
-    } catch (...) {
-        // Showing the error failed too (out of memory): nothing more to do.
-    }
+    ShowErrorBox(owner, title, message);
 }
 
 // Asking where the pointer is, and which window lies there, costs a round
@@ -126,12 +115,7 @@ void TApplication::UpdateHintWhenIdle() {
     UpdateHint();
 }
 
-void TApplication::UpdateHint() {
-    const QString hint = LongHintPart(HintTextAt(QApplication::widgetAt(QCursor::pos())));
-    if (hint == Hint) return;
-    Hint = hint;
-    if (OnHint) Guarded([this] { OnHint(this); });
-}
+void TApplication::UpdateHint() { PointerHint(HintTextAt(QApplication::widgetAt(QCursor::pos())).toStdString()); }
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     if (!LeavesThePointersControlAlone(event->type())) pointerMayHaveMoved_ = true;
@@ -149,7 +133,13 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
                 QToolTip::hideText();
                 help->ignore();
             } else {
-                QToolTip::showText(help->globalPos(), ShortHintPart(hint), widget, QRect(), kTooltipHideMs);
+                // A result drawn rounded names its whole figure after the hint.
+                const auto* label = qobject_cast<const TLabel*>(widget);
+                const QString text = label == nullptr
+                                         ? ShortHintPart(hint)
+                                         : QString::fromStdString(TooltipText(
+                                               hint.toStdString(), label->Caption(), label->Drawn().shortened));
+                QToolTip::showText(help->globalPos(), text, widget, QRect(), kTooltipHideMs);
                 help->accept();
             }
             return true;

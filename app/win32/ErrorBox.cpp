@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorBox.h"
+#include "win32/ErrorBox.h"
 
 #include <algorithm>
 #include <cwctype>
 
-#include "LongMessage.h"
+#include "shared/LongMessage.h"
 
 namespace {
 
