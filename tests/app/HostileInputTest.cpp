@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -63,9 +64,10 @@ QList<QWidget*> OpenErrorBoxes() {
     return boxes;
 }
 
-// The text a box shows, whether in a label or in a scrolling view.
+// The text a box shows, whether in a label or in a scrolling text view.
 QString ShownMessage(const QWidget* box) {
     const auto* message = box->findChild<QWidget*>(QStringLiteral("ErrorMessage"));
+    if (const auto* view = qobject_cast<const QPlainTextEdit*>(message)) return view->toPlainText();
     return message != nullptr ? message->property("text").toString() : QString();
 }
 

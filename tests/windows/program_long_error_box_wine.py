@@ -6,7 +6,7 @@
 
 The longest text a field holds, 5,000 characters without a blank ("1x" and
 4,998 nines), pasted into the first field through its context menu with a
-purchase price of 10 beside it, gives a message of 5,042
+purchase price of 10 beside it, gives a message of 5,036
 characters, which the system's message box cannot show whole. The box that
 shows it instead is captioned "Dizidozivuzude", owned by the window, which
 takes no input meanwhile, and has one OK button and the message whole in the
