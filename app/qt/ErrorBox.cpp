@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,9 +19,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 
 #include "shared/LongMessage.h"
 
@@ -54,12 +57,20 @@ QWidget* MessageWidget(const QString& message, QWidget* parent) {
     view->viewport()->setAutoFillBackground(false);
     view->setBackgroundVisible(false);
     view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // every line wraps
     view->setPlainText(message);
+    // Half the screen wide, and as high as the text, up to a third of it.
     const QScreen* screen = parent->screen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    view->setFixedSize(available.width() / 2, available.height() / 3);
+    const int width = available.width() / 2;
+    const int margins = 2 * static_cast<int>(view->document()->documentMargin());
+    const int textWidth = width - view->verticalScrollBar()->sizeHint().width() - margins;
+    const QFontMetrics metrics = view->fontMetrics();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, std::max(textWidth, 1), INT_MAX),
+                                              Qt::TextWordWrap | Qt::TextWrapAnywhere, message);
+    // The view puts its lines a line spacing apart, the measure its height.
+    const int lines = (needed.height() + metrics.height() - 1) / std::max(metrics.height(), 1);
+    view->setFixedSize(width, std::min(available.height() / 3, lines * metrics.lineSpacing() + margins + 2));
     return view;
 }
 
