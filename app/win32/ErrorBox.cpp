@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cwctype>
 
+#include <commctrl.h>  // SetWindowSubclass
+
 #include "shared/LongMessage.h"
+#include "win32/WindowAccessibility.h"
 
 namespace {
 
@@ -35,6 +38,9 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         case WM_CLOSE:
             if (box != nullptr) box->closed = true;
             return 0;
+        case WM_GETOBJECT:
+            if (const auto answer = AnswerAsDialog(window, wParam, lParam)) return *answer;
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window, &paint);
@@ -50,6 +56,15 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             // paints it on the box's own face, as the message box's text.
             return DefWindowProcW(window, message, wParam, lParam);
     }
+}
+
+// Screen readers read the edit control's text as the box's message, static
+// text as the system's message box has it, rather than as a field to edit.
+LRESULT CALLBACK MessageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_GETOBJECT) {
+        if (const auto answer = AnswerAsMessage(window, wParam, lParam)) return *answer;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 void RegisterBoxClass() {
@@ -155,6 +170,7 @@ void ShowLongErrorBox(HWND owner, const std::wstring& caption, const std::wstrin
                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                                 textLeft, scale(kMargin), textWidth, lineHeight * kVisibleRows, window, nullptr,
                                 instance, nullptr);
+    SetWindowSubclass(text, MessageProc, 0, 0);
     SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageW(text, EM_SETLIMITTEXT, 0, 0);  // no limit of its own on what it shows
     SetWindowTextW(text, message.c_str());
@@ -205,6 +221,7 @@ void ShowLongErrorBox(HWND owner, const std::wstring& caption, const std::wstrin
     }
     if (ownerWasEnabled) EnableWindow(owner, TRUE);
     if (owner != nullptr) SetActiveWindow(owner);
+    RemoveWindowSubclass(text, MessageProc, 0);
     DestroyWindow(window);
     DeleteObject(font);
 }
