@@ -52,6 +52,10 @@ QWidget* MessageWidget(const QString& message, QWidget* parent) {
     // to the screen so that the box and its OK button always fit. It wraps
     // at blanks, and anywhere in a word wider than itself.
     auto* view = new QPlainTextEdit(parent);
+    // Named before it has a text: its accessible interface, which reads the
+    // message as a label's, is chosen by this name when it is first asked
+    // for, as the text is set.
+    view->setObjectName(QStringLiteral("ErrorMessage"));
     view->setReadOnly(true);
     view->setFrameShape(QFrame::NoFrame);
     view->viewport()->setAutoFillBackground(false);
