@@ -60,9 +60,15 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 
 // Screen readers read the edit control's text as the box's message, static
 // text as the system's message box has it, rather than as a field to edit.
+// Clicked into, the control leaves Tab, Return and Escape to the box, as a
+// read-only text of a dialog does: a multi-line edit control would take
+// them all.
 LRESULT CALLBACK MessageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     if (message == WM_GETOBJECT) {
         if (const auto answer = AnswerAsMessage(window, wParam, lParam)) return *answer;
+    }
+    if (message == WM_GETDLGCODE) {
+        return DefSubclassProc(window, message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }

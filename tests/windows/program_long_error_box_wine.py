@@ -16,6 +16,7 @@ opens:
   * Page Down and End scroll the text, Ctrl+Home and Home bring its start
     back, Ctrl+End shows its end as End does;
   * Ctrl+C puts the whole message on the clipboard;
+  * clicked into, the message keeps those keys, and Tab goes on to OK;
   * Return closes the box, and the field keeps its text and the focus.
 
 Scrolling is seen on the screen: the box's pixels change, and come back.
@@ -72,6 +73,10 @@ def pixels_after(session, box, *keys):
     return Screenshot(session, box).pixels
 
 
+def pixels_apart(a, b):
+    return sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i:i + 3] != b[i:i + 3])
+
+
 def run(session, exe, clipboard):
     program = Program(session)
     session.start_program([exe], "dizidozivuzude.exe")
@@ -120,7 +125,20 @@ def run(session, exe, clipboard):
     check(code == 0 and copied == MESSAGE,
           f"Ctrl+C put {len(copied)} characters on the clipboard, expected the message's {len(MESSAGE)}")
 
-    session.step = "closing the box with Return"
+    session.step = "clicking into the message, then Tab and Return"
+    edit = next(c for c in the_box(session)["children"] if c["class"].lower() == "edit")
+    left, top, width, height = edit["in_top_client"]
+    session.run(["xdotool", "mousemove", "--window", str(box), str(left + width // 2), str(top + height // 2),
+                 "click", "1"])
+    wait_for("the focus in the message", lambda: the_box(session)["focus"] == edit["hwnd"], timeout=5)
+    # The control shows its caret now, which blinks: only a scroll moves
+    # thousands of pixels.
+    at_start = pixels_after(session, box, "ctrl+Home")
+    check(pixels_apart(at_start, pixels_after(session, box, "ctrl+End")) > 1000,
+          "Ctrl+End in the message did not scroll it")
+    press(session, "Tab")
+    ok = next(c for c in the_box(session)["children"] if c["class"].lower() == "button")
+    wait_for("Tab to move the focus on to OK", lambda: the_box(session)["focus"] == ok["hwnd"], timeout=5)
     press(session, "Return")
     wait_for("the box to close", lambda: not error_boxes(session), timeout=10)
     wait_for(f"the focus back in {FIRST_FIELD}", lambda: program.focused_field() == FIRST_FIELD, timeout=10)
