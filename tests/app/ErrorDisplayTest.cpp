@@ -179,7 +179,8 @@ void ErrorDisplayTest::realErrorBoxGivesTheFocusBack() {
 // The longest message, a field's 5,000 characters without a blank quoted
 // in full, in the real box: a read-only text view that shows it whole. With
 // the focus on OK, as the box opens, and in the text after a click there,
-// the reading keys scroll it and Ctrl+C copies it.
+// the reading keys scroll it and Ctrl+C copies it; Tab goes on from the text
+// to OK.
 void ErrorDisplayTest::longMessageReadsFromTheKeyboard() {
     const QString pasted = QStringLiteral("1x") + QString(4'998, QLatin1Char('9'));
     const QString message = QLatin1Char('\'') + pasted + QStringLiteral("' ist kein gültiger Gleitkommawert.");
@@ -201,6 +202,9 @@ void ErrorDisplayTest::longMessageReadsFromTheKeyboard() {
         QString copiedFromOk;
         QString copiedFromView;
         QString copiedSelection;
+        bool focusInText = false;
+        bool tabToOk = false;
+        bool closedByReturn = false;
     } seen;
     QTimer::singleShot(0, [&] {
         QDialog* box = OpenDialog();
@@ -246,7 +250,11 @@ void ErrorDisplayTest::longMessageReadsFromTheKeyboard() {
             view->setTextCursor(cursor);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
             seen.copiedSelection = QApplication::clipboard()->text();
-            QTest::mouseClick(ok, Qt::LeftButton);
+            seen.focusInText = QApplication::focusWidget() == view;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen.tabToOk = QApplication::focusWidget() == ok;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            seen.closedByReturn = !box->isVisible();
         }
         if (box->isVisible()) box->reject();
     });
@@ -275,6 +283,10 @@ void ErrorDisplayTest::longMessageReadsFromTheKeyboard() {
     QVERIFY(seen.copiedFromOk == message);
     QVERIFY(seen.copiedFromView == message);
     QCOMPARE(seen.copiedSelection, QStringLiteral("1x"));
+    // The text does not keep Tab: it goes on to OK, and Return closes the box.
+    QVERIFY(seen.focusInText);
+    QVERIFY(seen.tabToOk);
+    QVERIFY(seen.closedByReturn);
 }
 
 void ErrorDisplayTest::fullStopRule_data() {
