@@ -7,7 +7,7 @@
 #
 #   SECONDS    per target, 600 unless given
 #   --scratch  keep new inputs in a temporary folder, deleted at the end
-#              (the short run of scripts/test.sh)
+#              (for a one-off run)
 #   --merge    afterwards add to fuzz/corpus/<target>/ those new inputs that
 #              reach code the seeds do not; review and commit them by hand
 #
