@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The web program, checked in a real browser: builds the page
-# (build-web/dizidozivuzude.html) and runs the browser tests (tests/web/)
-# in headless Chromium with ctest. axe-core, the accessibility check, comes
-# from npm into build-web/npm (once; its test skips, naming it, where npm
-# cannot fetch it). Exits with 77 (skipped) where emscripten or node is
-# missing.
+# The web program, checked in a real browser: the npm tools of the browser
+# tests, which CMake cannot fetch, then the "web" workflow (CMakePresets.json):
+# the page build-web/dizidozivuzude.html and the browser tests (tests/web/)
+# in headless Chromium. axe-core, the accessibility check, comes from npm
+# into build-web/npm (once; its test skips, naming it, where npm cannot
+# fetch it). Exits with 77 (skipped) where emscripten or node is missing.
 # scripts/test.sh runs this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,9 +19,8 @@ if [ ! -f "$axe" ] && command -v npm >/dev/null; then
     echo "axe-core could not be installed from npm; its test skips"
 fi
 
-# Checks, so warnings fail them as they fail scripts/test.sh.
-cmake -S app/web -B build-web -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/wasm32-emscripten.cmake" -DBUILD_TESTING=ON -DDIZI_WARNINGS_AS_ERRORS=ON -DDIZI_AXE="$axe" >/dev/null
-cmake --build build-web -j"$(nproc)"
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+cmake --workflow --preset web
 ls -l build-web/dizidozivuzude.html
 echo "gzipped: $(gzip -9c build-web/dizidozivuzude.html | wc -c) bytes"
-ctest --test-dir build-web -j"$(nproc)" --output-on-failure
