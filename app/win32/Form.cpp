@@ -287,6 +287,16 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             // passes its own focus on to it: the field goes on.
             FocusField();
             return 0;
+        case WM_WINDOWPOSCHANGED:
+            // Shown again as its owner is restored from the task bar. The
+            // system may activate the application's window before it shows
+            // this one again (Wine 10 does), so the application's window has
+            // the focus and could not pass it on: the field takes it now.
+            if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) != 0 && owner_ != nullptr &&
+                GetFocus() == owner_->Handle()) {
+                FocusField();
+            }
+            break;
         case WM_SYSCOLORCHANGE:
             // Common controls learn of new colours from their parent.
             EnumChildWindows(
