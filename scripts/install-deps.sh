@@ -13,7 +13,7 @@
 #   scripts/install-deps.sh windows  cross-compile for Windows, run under Wine
 #   scripts/install-deps.sh arm64  cross-compile for 64-bit ARM, run under qemu
 #   scripts/install-deps.sh wasm   build the library for WebAssembly, run under node
-#   scripts/install-deps.sh web    build the web page, test it in Chromium
+#   scripts/install-deps.sh web    build the web page, test it in Chromium, Firefox and WebKit
 # The groups test, windows and bench-windows also make the German locale
 # that Wine needs for the comma (Qt brings its own locale data, Wine takes
 # the system's).
@@ -88,6 +88,10 @@ test_packages+=("${wasm_packages[@]}")
 # read the pixels of its screenshots. axe-core, the accessibility check,
 # comes from npm at test time.
 web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil)
+# The same tests in Firefox ESR (driven over WebDriver BiDi by puppeteer-core
+# from npm) and in WebKitGTK (WebKitWebDriver and its MiniBrowser, on a
+# private Xvfb display with an xauth cookie).
+web_packages+=(firefox-esr webkit2gtk-driver xvfb xauth)
 test_packages+=("${web_packages[@]}")
 
 usage="usage: $0 run|headless|test|bench|bench-app|bench-windows|windows|arm64|wasm|web..."

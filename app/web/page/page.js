@@ -194,7 +194,10 @@ const Page = (() => {
       // Input methods and on-screen keyboards tell no key: their text
       // arrives as input, below.
       if (!started || event.isComposing || event.keyCode === 229) return;
-      if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      // Tab by its key, its code or its key code: WebKitGTK reports
+      // Shift+Tab, which GTK turns into ISO_Left_Tab, as key "Unidentified".
+      const tab = event.key === 'Tab' || event.code === 'Tab' || event.keyCode === 9;
+      if (tab && !event.ctrlKey && !event.altKey && !event.metaKey) {
         if (program('dialog_key', number, event.shiftKey ? 0 : 1)) event.preventDefault();
         return;
       }
@@ -349,11 +352,16 @@ const Page = (() => {
 
   // -- The window on the page --
   // Centred, and on a screen narrower than the window scaled to its width.
+  // The width is measured again once the scaled window is laid out: a
+  // classic scroll bar that the window at full size needed has gone then.
   function fit() {
     if (!windowElement) return;
     const frame = windowWidth + 2 + 16;  // the frame and a margin on either side
-    const room = document.documentElement.clientWidth;
-    windowElement.style.zoom = room < frame ? String(room / frame) : '';
+    let room = 0;
+    for (let tries = 0; tries < 3 && room !== document.documentElement.clientWidth; tries++) {
+      room = document.documentElement.clientWidth;
+      windowElement.style.zoom = room < frame ? String(room / frame) : '';
+    }
   }
   addEventListener('resize', fit);
 
@@ -364,13 +372,17 @@ const Page = (() => {
     fit();
   }
 
+  // The browser's language; a tag that names none (WebKitGTK under the C
+  // locale says "C") is the default language, as Intl takes it.
   function decimalSymbol() {
+    let language;
     try {
-      const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
-      return part ? part.value : '';
-    } catch (error) {
-      return '';
+      [language] = Intl.getCanonicalLocales(navigator.language);
+    } catch (notATag) {
+      language = undefined;
     }
+    const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
+    return part ? part.value : '';
   }
   addEventListener('languagechange', () => { if (started) program('settings_changed'); });
 
