@@ -5,18 +5,19 @@
 // the program: the program's calls arrive once it has started.
 'use strict';
 
-// The program is compiled while the page is read, so that the window is
-// there in the page's first frame rather than one frame or more later:
-// emscripten's own loader compiles in the background. A browser that
-// compiles no module of this size on its main thread (Chromium before 115)
-// gets the background way. wasmBinaryFile and tryParseAsDataURI are the
-// loader's (emscripten 3.1.6): the program, inlined as a data address.
+// The program's WebAssembly is in the page, in base64 (the data block
+// #program-wasm, put there by scripts/web-page.py). It is handed to
+// emscripten's loader through instantiateWasm and compiled while the page
+// is read, so that the window is there in the page's first frame rather
+// than one frame or more later; a browser that compiles no module of this
+// size on its main thread (Chromium before 115) gets it in the background.
 var Module = {
   instantiateWasm(imports, receive) {
+    const text = document.getElementById('program-wasm').textContent;
     // The browser's own decoder where it has one (Chromium 140 and later).
     const bytes = Uint8Array.fromBase64
-      ? Uint8Array.fromBase64(wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1))
-      : tryParseAsDataURI(wasmBinaryFile);
+      ? Uint8Array.fromBase64(text)
+      : Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
     try {
       receive(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports));
     } catch (error) {
