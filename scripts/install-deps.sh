@@ -90,8 +90,9 @@ test_packages+=("${wasm_packages[@]}")
 web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil)
 # The same tests in Firefox ESR (driven over WebDriver BiDi by puppeteer-core
 # from npm) and in WebKitGTK (WebKitWebDriver and its MiniBrowser, on a
-# private Xvfb display with an xauth cookie).
-web_packages+=(firefox-esr webkit2gtk-driver xvfb xauth)
+# private Xvfb display with an xauth cookie; xdotool puts the pointer, and
+# so the focus, on its window).
+web_packages+=(firefox-esr webkit2gtk-driver xvfb xauth xdotool)
 test_packages+=("${web_packages[@]}")
 
 usage="usage: $0 run|headless|test|bench|bench-app|bench-windows|windows|arm64|wasm|web..."

@@ -15,14 +15,9 @@ source scripts/lib/tools.sh
 skip_unless_installed web em++:emscripten node:nodejs
 
 # puppeteer-core 24 runs on Node 20.
+source scripts/lib/npm-tools.sh
 npm_modules=$PWD/build-web/npm/node_modules
-npm_packages=(axe-core@4 puppeteer-core@24)
-if [ ! -f "$npm_modules/axe-core/axe.min.js" ] || [ ! -f "$npm_modules/puppeteer-core/package.json" ]; then
-  if command -v npm >/dev/null; then
-    npm install --prefix build-web/npm --no-audit --no-fund --no-save --loglevel=error "${npm_packages[@]}" >/dev/null ||
-      echo "${npm_packages[*]} could not be installed from npm; the tests that need them skip"
-  fi
-fi
+npm_tools build-web/npm axe-core@4 puppeteer-core@24 || echo "the tests that need them skip"
 
 # Checks, so warnings fail them as they fail scripts/test.sh.
 cmake -S app/web -B build-web -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/wasm32-emscripten.cmake" -DBUILD_TESTING=ON -DDIZI_WARNINGS_AS_ERRORS=ON -DDIZI_NPM_MODULES="$npm_modules" >/dev/null

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Figures of the web page in headless Chromium, side by side (not a test):
+"""Figures of the web page in one browser engine (DIZI_WEB_ENGINE: chromium,
+firefox or webkit, as the browser tests take it), side by side (not a test):
 
 - start: navigation to the first painted window (the page's first
   contentful paint), for the page and for a static HTML page of the same
@@ -35,8 +36,8 @@ def static_copy(b, directory):
 
 
 def first_paint(b, address):
-    b.driver.get("about:blank")
-    b.driver.get(address)
+    b.get("about:blank")
+    b.get(address)
     b.wait_for("return performance.getEntriesByName('first-contentful-paint').length > 0")
     return b.js("return performance.getEntriesByName('first-contentful-paint')[0].startTime")
 
@@ -56,16 +57,15 @@ document.addEventListener('keydown', (event) => {
 
 
 def keystrokes(b, count):
-    from selenium.webdriver.common.keys import Keys
+    from browser import Keys
     b.open()
     for text in ("100", "10", "8", "50"):
         b.type(text, Keys.ENTER)
     b.type(Keys.ENTER, Keys.ENTER, Keys.ENTER)  # into the last field, its text selected
     b.type("5")
     b.js(KEY_TIMER)
-    field = b.driver.switch_to.active_element
     for i in range(count):
-        field.send_keys("7" if i % 2 == 0 else Keys.BACKSPACE)
+        b.type("7" if i % 2 == 0 else Keys.BACKSPACE)
         b.wait_for(f"return window.__keyTimes.length > {i}")
     results = b.results()
     assert results["Label_WertnachZukauf"], results
@@ -85,6 +85,7 @@ def main():
     rounds = int(sys.argv[2]) if len(sys.argv) == 3 else 30
     browser.require_tools()
     b = browser.Browser(language="de")
+    print(f"engine: {b.name}")
     try:
         with tempfile.TemporaryDirectory() as directory:
             b.open()

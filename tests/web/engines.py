@@ -88,7 +88,8 @@ def missing(engine):
         return lacking
     if engine == "webkit":
         lacking = program(WEBKIT_DRIVER, "webkit2gtk-driver") + program(MINIBROWSER, "libwebkit2gtk-4.1-0")
-        lacking += [(tool, tool.lower()) for tool in ("Xvfb", "xauth") if not shutil.which(tool)]
+        lacking += [(tool, package) for tool, package in (("Xvfb", "xvfb"), ("xauth", "xauth"), ("xdotool", "xdotool"))
+                    if not shutil.which(tool)]
         return lacking + selenium()
     raise ValueError(f"no such engine: {engine!r} (one of {', '.join(ENGINES)})")
 
@@ -158,6 +159,11 @@ class Chromium(SeleniumDriver):
         # The browser's network log, for the addresses the page asks for.
         options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        # A headless window is at least 500 pixels wide and its viewport
+        # some 140 pixels lower than the window: the viewport asked for is
+        # the device metrics' of a desktop.
+        if self.driver.execute_script("return [innerWidth, innerHeight]") != [width, height]:
+            self.resize(width, height)
 
     def resize(self, width, height):
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
@@ -215,10 +221,15 @@ class WebKit(SeleniumDriver):
             options.add_argument("--automation")
             options.add_argument("--full-screen")
             self.driver = webdriver.Remote(command_executor=self.service.service_url, options=options)
+            self.resize(width, height)
+            # No window manager gives the window the focus: the X server's
+            # own, which follows the pointer, does once the pointer is over it.
+            self.session.run(["xdotool", "mousemove", "0", "0"])
+            x_session.wait_for("MiniBrowser's window to have the focus",
+                               lambda: self.driver.execute_script("return document.hasFocus()"), timeout=5)
         except BaseException:
             self.session.close()
             raise
-        self.resize(width, height)
 
     def resize(self, width, height):
         self.driver.set_window_size(width, height)

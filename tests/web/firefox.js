@@ -30,7 +30,9 @@ const commands = {
         'network.connectivity-service.enabled': false,
       },
     });
+    // The first tab has the browser's own size, not the default viewport.
     page = (await browser.pages())[0] || await browser.newPage();
+    await page.setViewport({width, height});
     page.on('request', (request) => requests.push(request.url()));
   },
   async get({address}) {
