@@ -7,7 +7,8 @@
 # build-web/lighthouse once) runs Debian's Chromium, headless, with the
 # flags the browser tests give it. Goals: performance at least 0.95, best
 # practices and SEO 1.0, accessibility as high as the design's colours
-# allow. Optional argument: a folder for the JSON reports.
+# allow. Optional argument: a folder for the JSON reports (by default
+# build-web/lighthouse/reports).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 page=$(bash scripts/build-web.sh)
@@ -15,7 +16,7 @@ source scripts/lib/tools.sh
 skip_unless_installed web node:nodejs chromium
 source scripts/lib/npm-tools.sh
 npm_tools build-web/lighthouse lighthouse@12.2.3 || exit 77
-reports=${1:-$(mktemp -d)}
+reports=${1:-build-web/lighthouse/reports}
 mkdir -p "$reports"
 reports=$(cd "$reports" && pwd)
 

@@ -9,7 +9,8 @@ firefox or webkit, as the browser tests take it), side by side (not a test):
   with its scripts taken out). Goal: at most 1.3 times the static page.
 - keystroke: a key's event to the frame after the results changed (the
   worked example typed, then digits and Backspace in turn in the last
-  field, each a full recalculation). Goal: at most 16 ms, one frame.
+  field, each a full recalculation). Goal: at most 16 ms, one frame. Beside
+  it the page's own part: the key's event to the end of its handlers.
 
 Usage: page_timing.py <dizidozivuzude.html> [rounds]
 """
@@ -44,8 +45,12 @@ def first_paint(b, address):
 
 KEY_TIMER = """
 window.__keyTimes = [];
+window.__keyWork = [];
 document.addEventListener('keydown', (event) => {
   const start = event.timeStamp;
+  // The page's own work: until the key's handlers have run, the field's
+  // and the program's (this one, on the window, runs last).
+  addEventListener('keydown', () => window.__keyWork.push(performance.now() - start), {once: true});
   requestAnimationFrame(() => {
     // The message arrives once the frame with the new results is done.
     const channel = new MessageChannel();
@@ -69,7 +74,7 @@ def keystrokes(b, count):
         b.wait_for(f"return window.__keyTimes.length > {i}")
     results = b.results()
     assert results["Label_WertnachZukauf"], results
-    return b.js("return window.__keyTimes")
+    return b.js("return window.__keyTimes"), b.js("return window.__keyWork")
 
 
 def describe(values):
@@ -102,8 +107,11 @@ def main():
         # The minimums are what the page costs without other programs' turns.
         print(f"page / static page: {statistics.median(page) / statistics.median(bare):.2f}x of the medians, "
               f"{min(page) / min(bare):.2f}x of the minimums (goal at most 1.3x)")
-        times = keystrokes(b, rounds * 2)
+        times, work = keystrokes(b, rounds * 2)
         print(f"keystroke to painted results:      {describe(times)} (goal at most 16 ms)")
+        # Where the engine paints at the display's rate (WebKitGTK), the
+        # figure above holds the wait for the next frame as well.
+        print(f"  of which the page's own work:    {describe(work)}")
     finally:
         b.quit()
 

@@ -212,8 +212,7 @@ class WebKit(SeleniumDriver):
             env = dict(self.session.env, LANG=LOCALES.get(language, language))
             for folder in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
                 os.makedirs(env[folder], exist_ok=True)
-            self.service = Service(WEBKIT_DRIVER, env=env,
-                                   log_path=os.path.join(self.session.workdir, "WebKitWebDriver.log"))
+            self.service = Service(WEBKIT_DRIVER, env=env)
             self.service.start()
             options = Options()
             options.binary_location = MINIBROWSER
@@ -306,3 +305,4 @@ class Firefox:
         finally:
             self.process.stdin.close()
             self.process.wait(timeout=30)
+            self.process.stdout.close()
