@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the web program, one self-contained page: build-web/dizidozivuzude.html
-# (emscripten from Debian; scripts/install-deps.sh web installs it).
+# (emscripten from Debian; scripts/install-deps.sh web installs it), and the
+# site for hosting it as an installable offline app: build-web/site/.
 # Extra arguments go to CMake, e.g. -DBUILD_TESTING=ON.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -86,8 +86,10 @@ test_packages+=("${wasm_packages[@]}")
 # The web page (scripts/build-web.sh, scripts/web-check.sh): Debian's
 # emscripten and node, headless Chromium driven by Selenium, and Pillow to
 # read the pixels of its screenshots. axe-core, the accessibility check,
-# comes from npm at test time.
-web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil)
+# comes from npm at test time. librsvg's rsvg-convert draws the installable
+# site's home-screen icons from the program's icon.
+web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil
+              librsvg2-bin)
 # The same tests in Firefox ESR (driven over WebDriver BiDi by puppeteer-core
 # from npm) and in WebKitGTK (WebKitWebDriver and its MiniBrowser, on a
 # private Xvfb display with an xauth cookie; xdotool puts the pointer, and

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the web program and serves its one page on this machine only
+# Builds the web program and serves its site on this machine only
 # (127.0.0.1, never another address), printing the address to open; stop
 # with Ctrl+C. DIZI_WEB_PORT sets the first port tried (default 8000).
 # The page needs no server of its own: build-web/dizidozivuzude.html also
@@ -9,10 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 page=$(bash scripts/build-web.sh)
 
-# Only the page is served, as index.html, from a folder of its own.
-site=$(mktemp -d "${TMPDIR:-/tmp}/dizi-web.XXXXXX")
-trap 'rm -rf "$site"' EXIT
-cp "$page" "$site/index.html"
+# The site for hosting, beside the page: the page as index.html with its
+# manifest, icons and service worker (127.0.0.1 counts as secure, so the
+# browser installs it and keeps it for use offline).
+site=$(dirname "$page")/site
 
 port=${DIZI_WEB_PORT:-8000}
 python=$(command -v /usr/bin/python3 || command -v python3)

@@ -107,8 +107,7 @@ def require_tools(engine=ENGINE):
     """The engine and its driver, or the test is skipped (77), naming them."""
     lacking = engines.missing(engine)
     if lacking:
-        skip(f"{engine}: not installed: " + ", ".join(f"{tool} ({how})" if how.startswith("npm") else
-                                                      f"{tool} (package {how})" for tool, how in lacking)
+        skip(f"{engine}: not installed: " + ", ".join(f"{tool} ({how})" for tool, how in lacking)
              + "; scripts/install-deps.sh web installs the packages")
 
 
@@ -194,6 +193,15 @@ class Browser:
         """A control by its component name."""
         return Element(control_selector(name))
 
+    def find(self, selector):
+        """An element by a CSS selector, for a script."""
+        return Element(selector)
+
+    def next_frame(self):
+        """Returns once the page has drawn the next frame but one: the
+        browser reports a changed viewport with the next frame."""
+        self.js("return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+
     def focused(self):
         """The component name of the focused field, or None."""
         label = self.js("return document.activeElement.getAttribute('aria-label')")
@@ -253,7 +261,11 @@ class Browser:
         self._optional(self.driver.emulate, width, height, scale, touch)
 
     def tap(self, target):
-        x, y = self.centre(target)
+        """A finger's tap on an element's centre (an Element, a name or a
+        CSS selector)."""
+        self.tap_at(*self.centre(target))
+
+    def tap_at(self, x, y):
         self._optional(self.driver.tap, x, y)
 
     def insert_text(self, text):
@@ -307,8 +319,10 @@ def main():
     _Checks.install()
     program = unittest.main(module="__main__", verbosity=2, exit=False)
     result = program.result
-    failed = len(result.failures) + len(result.errors)
-    skipped = len(result.skipped)
+    def tests(outcomes):  # a test whose subtests failed or were skipped counts once
+        return {getattr(test, "test_case", test).id() for test, _ in outcomes}
+    failed = len(tests(result.failures) | tests(result.errors))
+    skipped = len(tests(result.skipped) - tests(result.failures) - tests(result.errors))
     print(f"{ENGINE}: {_Checks.held} of {_Checks.made} checks held; tests: "
           f"{result.testsRun - failed - skipped} held, {skipped} skipped, {failed} failed")
     sys.exit(0 if result.wasSuccessful() else 1)

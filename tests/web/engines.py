@@ -68,28 +68,29 @@ class Unsupported(Exception):
 
 
 def missing(engine):
-    """What the machine lacks to run the engine: (tool, package) pairs."""
+    """What the machine lacks to run the engine: (tool, where it comes
+    from) pairs."""
     def program(path, package):
-        return [] if os.access(path, os.X_OK) else [(path, package)]
+        return [] if os.access(path, os.X_OK) else [(path, f"package {package}")]
 
     def selenium():
         try:
             import selenium  # noqa: F401
             return []
         except ImportError:
-            return [("Selenium", "python3-selenium")]
+            return [("Selenium", "package python3-selenium")]
 
     if engine == "chromium":
         return program(CHROMIUM, "chromium") + program(CHROMEDRIVER, "chromium-driver") + selenium()
     if engine == "firefox":
         lacking = program(FIREFOX, "firefox-esr") + program(NODE, "nodejs")
         if not os.path.isfile(os.path.join(NPM_MODULES, "puppeteer-core", "package.json")):
-            lacking.append(("puppeteer-core", "npm, which scripts/web-check.sh installs it with"))
+            lacking.append(("puppeteer-core", "from npm, which scripts/web-check.sh installs it with"))
         return lacking
     if engine == "webkit":
         lacking = program(WEBKIT_DRIVER, "webkit2gtk-driver") + program(MINIBROWSER, "libwebkit2gtk-4.1-0")
-        lacking += [(tool, package) for tool, package in (("Xvfb", "xvfb"), ("xauth", "xauth"), ("xdotool", "xdotool"))
-                    if not shutil.which(tool)]
+        lacking += [(tool, f"package {package}") for tool, package in
+                    (("Xvfb", "xvfb"), ("xauth", "xauth"), ("xdotool", "xdotool")) if not shutil.which(tool)]
         return lacking + selenium()
     raise ValueError(f"no such engine: {engine!r} (one of {', '.join(ENGINES)})")
 
@@ -253,7 +254,18 @@ class Firefox:
         self.process = subprocess.Popen([NODE, os.path.join(HERE, "firefox.js")], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True,
                                         env=dict(os.environ, DIZI_NPM_MODULES=NPM_MODULES))
-        self.call("launch", executable=FIREFOX, language=language, width=width, height=height)
+        self.language = language
+        self.touch = False
+        self.call("launch", executable=FIREFOX, language=language, width=width, height=height, touch=False)
+
+    def relaunch(self, width, height, touch):
+        """A touch screen is Firefox's setting from its start: it starts
+        anew where that changes (the page is opened anew after)."""
+        if touch != self.touch:
+            self.call("quit")
+            self.touch = touch
+            self.call("launch", executable=FIREFOX, language=self.language, width=width, height=height,
+                      touch=touch)
 
     def call(self, command, **arguments):
         self.process.stdin.write(json.dumps({"command": command, **arguments}) + "\n")
@@ -282,13 +294,15 @@ class Firefox:
         return base64.b64decode(self.call("screenshot"))
 
     def resize(self, width, height):
+        self.relaunch(width, height, False)
         self.call("viewport", width=width, height=height, deviceScaleFactor=1, isMobile=False, hasTouch=False)
 
     def requests(self):
         return self.call("requests")
 
     def emulate(self, width, height, scale, touch):
-        self.call("viewport", width=width, height=height, deviceScaleFactor=scale, isMobile=True, hasTouch=touch)
+        self.relaunch(width, height, touch)
+        self.call("viewport", width=width, height=height, deviceScaleFactor=scale, isMobile=True, hasTouch=False)
 
     def tap(self, x, y):
         self.call("tap", x=x, y=y)

@@ -15,7 +15,14 @@ let page = null;
 let requests = [];
 
 const commands = {
-  async launch({executable, language, width, height}) {
+  // touch: a phone's touch screen, the primary pointer a coarse one
+  // (WebDriver BiDi has no touch emulation in Firefox ESR).
+  async launch({executable, language, width, height, touch}) {
+    const phone = touch ? {
+      'ui.primaryPointerCapabilities': 1,
+      'ui.allPointerCapabilities': 1,
+      'dom.maxtouchpoints.testing.value': 5,
+    } : {};
     browser = await puppeteer.launch({
       browser: 'firefox',
       executablePath: executable,
@@ -28,6 +35,7 @@ const commands = {
         'layout.css.devPixelsPerPx': '1.0',
         'network.captive-portal-service.enabled': false,
         'network.connectivity-service.enabled': false,
+        ...phone,
       },
     });
     // The first tab has the browser's own size, not the default viewport.

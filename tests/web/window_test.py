@@ -154,6 +154,9 @@ class WindowTest(unittest.TestCase):
         # The window takes no input while the box is open.
         self.assertTrue(b.js("return document.querySelector('#window input:focus') === null"))
         b.type(Keys.ENTER)
+        # The box's close event, which gives the field back its caret, comes
+        # in a task of its own (a person's next key comes later than that).
+        b.next_frame()
         self.assertFalse(b.js("return document.getElementById('error-box').open"))
         self.assertEqual(b.focused(), "Edit_BestandStueck")
         self.assertEqual(b.js("return document.activeElement.value"), "1,5,")
@@ -217,8 +220,10 @@ class WindowTest(unittest.TestCase):
 
 
 class NarrowWindowTest(unittest.TestCase):
-    """A desktop browser's window narrower than the window: scaled to fill
-    the width, measured once the scaled window needs no scroll bar."""
+    """A desktop browser's window a little narrower than the window with
+    its margins (narrower still, the phone layout takes over): the window
+    is scaled to fill the width, measured once the scaled window needs no
+    scroll bar (Firefox's classic scroll bars take 12 pixels)."""
 
     @classmethod
     def setUpClass(cls):
@@ -230,17 +235,16 @@ class NarrowWindowTest(unittest.TestCase):
 
     def test_the_window_fills_a_narrow_window(self):
         b = self.browser
-        for width in (360, 340):
-            with self.subTest(width=width):
-                b.resize(width, 500)
-                b.open()
-                room = b.js("return document.documentElement.clientWidth")
-                self.assertEqual(room, width, "a scroll bar is left")
-                window = b.js("return parseFloat(document.getElementById('window').style.width)")
-                zoom = float(b.js("return document.getElementById('window').style.zoom"))
-                # The window, its frame and a margin on either side fill the width.
-                self.assertAlmostEqual(zoom, width / (window + 2 + 16), delta=0.002)
-                self.assertLessEqual(b.js("return document.documentElement.scrollWidth"), width)
+        b.resize(433, 500)
+        b.open()
+        self.assertEqual(b.js("return document.documentElement.clientWidth"), 433, "a scroll bar is left")
+        self.assertEqual(b.js("return getComputedStyle(document.documentElement).getPropertyValue('--phone')"
+                              ".trim()"), "", "the phone layout")
+        # The window (415 pixels, its frame 2 and a margin of 8 on either
+        # side) fills the width.
+        zoom = float(b.js("return getComputedStyle(document.getElementById('window')).zoom"))
+        self.assertAlmostEqual(zoom, 433 / (415 + 2 + 16), delta=0.001)
+        self.assertLessEqual(b.js("return document.documentElement.scrollWidth"), 433)
 
 
 class PhoneTest(unittest.TestCase):

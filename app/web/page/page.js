@@ -127,6 +127,8 @@ const Page = (() => {
     }
     const number = elements.length;
     element.dataset.control = number;
+    // The component's name, by which the phone layout's style sheet places it.
+    element.dataset.name = d.name;
     elements.push(element);
     if (parent >= 0) elements[parent].append(element);
     return number;
@@ -304,7 +306,11 @@ const Page = (() => {
 
   document.addEventListener('pointermove', pointerAt);
   document.addEventListener('pointerover', pointerAt);
-  document.documentElement.addEventListener('pointerleave', () => pointerAt(null));
+  // A finger "leaves" the page as it lifts: the hint of what was tapped
+  // stays in the status bar until the next tap.
+  document.documentElement.addEventListener('pointerleave', (event) => {
+    if (event.pointerType !== 'touch') pointerAt(null);
+  });
   document.addEventListener('pointerdown', hideTooltip, true);
 
   // -- The error box --
@@ -372,6 +378,55 @@ const Page = (() => {
     elements[number].hidden = false;
     fit();
   }
+
+  // -- The phone layout above an on-screen keyboard --
+  // The style sheet lays the window out for a phone where it says --phone: 1
+  // (a touch screen, or a viewport narrower than the window). A phone's
+  // keyboard covers the lower part of the page without making the page any
+  // shorter (the visual viewport shrinks, the page does not), or makes the
+  // page shorter: either way the field being typed in and the nine results
+  // are brought into what stays visible, with the captions and unit signs
+  // where they fit too, the result rows closing up where that makes them fit.
+  const isPhone = () => getComputedStyle(document.documentElement).getPropertyValue('--phone').trim() === '1';
+
+  function span(elements) {
+    const boxes = elements.map((e) => e.getBoundingClientRect());
+    return {top: Math.min(...boxes.map((b) => b.top)), bottom: Math.max(...boxes.map((b) => b.bottom))};
+  }
+
+  function keepAboveKeyboard() {
+    const root = document.documentElement;
+    const viewport = window.visualViewport;
+    const zoomed = viewport && Math.abs(viewport.scale - 1) > 0.01;  // pinched: the user's own view
+    root.classList.remove('keyboard');
+    if (!windowElement || !isPhone() || zoomed) {
+      root.style.removeProperty('--keyboard');
+      return;
+    }
+    // What the keyboard covers of the page, which the page gets as room
+    // below the window so that it can scroll the window up from under it.
+    const covered = viewport ? Math.max(0, Math.round(innerHeight - viewport.height)) : 0;
+    root.style.setProperty('--keyboard', covered + 'px');
+    const field = document.activeElement;
+    if (!field || field.parentElement !== windowElement || field.localName !== 'input') return;
+    const visible = innerHeight - covered;
+    const needed = [field, ...windowElement.querySelectorAll('output')];
+    const wanted = [...needed, ...windowElement.querySelectorAll(':scope > .label, :scope > input')];
+    let box;
+    for (const [elements, compact] of [[wanted, false], [wanted, true], [needed, false], [needed, true]]) {
+      root.classList.toggle('keyboard', compact);
+      box = span(elements);
+      if (box.bottom - box.top <= visible) break;
+    }
+    const offset = viewport ? viewport.offsetTop : 0;
+    const top = box.top - offset;
+    const bottom = box.bottom - offset;
+    if (bottom > visible) scrollBy(0, Math.min(top, bottom - visible));
+    else if (top < 0) scrollBy(0, top);
+  }
+  if (window.visualViewport) visualViewport.addEventListener('resize', keepAboveKeyboard);
+  addEventListener('resize', keepAboveKeyboard);
+  document.addEventListener('focusin', keepAboveKeyboard);
 
   // The browser's language; a tag that names none (WebKitGTK under the C
   // locale says "C") is the default language, as Intl takes it.
