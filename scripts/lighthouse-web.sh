@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Lighthouse's four scores for the web page, on a phone (its mobile
 # emulation) and on a desktop: performance, accessibility, best practices
-# and SEO. A benchmark, not a test: the page is served on 127.0.0.1 and
+# and SEO. A benchmark, not a test: the site is served on 127.0.0.1 and
 # Lighthouse (npm lighthouse 12.2.3, which runs on Node 20; installed into
 # build-web/lighthouse once) runs Debian's Chromium, headless, with the
 # flags the browser tests give it. Goals: performance at least 0.95, best
@@ -20,9 +20,15 @@ reports=${1:-build-web/lighthouse/reports}
 mkdir -p "$reports"
 reports=$(cd "$reports" && pwd)
 
-# The page on a port of its own, on 127.0.0.1 only.
+# The site for hosting (the page with its manifest, icons and service
+# worker) where it was built, else the one page, on a port of its own, on
+# 127.0.0.1 only.
 served=$(mktemp -d)
-cp "$page" "$served/index.html"
+if [ -f build-web/site/index.html ]; then
+  cp -r build-web/site/. "$served"
+else
+  cp "$page" "$served/index.html"
+fi
 python3 -m http.server --bind 127.0.0.1 --directory "$served" 0 >"$served.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$served" "$served.log"' EXIT
