@@ -38,8 +38,11 @@ const commands = {
         ...phone,
       },
     });
-    // The first tab has the browser's own size, not the default viewport.
-    page = (await browser.pages())[0] || await browser.newPage();
+    // A tab of its own, which has the focus as a person's window has it
+    // (the first one has not), in the viewport's size.
+    const first = await browser.pages();
+    page = await browser.newPage();
+    for (const tab of first) await tab.close();
     await page.setViewport({width, height});
     page.on('request', (request) => requests.push(request.url()));
   },
