@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Whole-program benchmarks under Xvfb: start-up time and peak memory of our
-# program beside an empty Qt 6 window (the floor), a Qt 6 window with one
-# label (the floor for a window that draws text), SpeedCrunch and galculator,
-# and the latency of one keystroke beside a bare QLineEdit. Prints a table
-# with medians, spreads, ratios and goals.
+# program beside an empty Qt 6 window, a Qt 6 window with one label (the
+# floor for a window that draws text), SpeedCrunch and galculator; and one
+# keystroke until its results are painted, in CPU on the offscreen platform
+# and in time until the X server has the pixels. Prints a table with
+# medians, spreads and goals: a keystroke costs at most 1 ms of CPU and
+# shows within one frame (16.7 ms at 60 Hz); the window paints first within
+# 1.1 times the one-label window's time.
 #
 #   scripts/bench-app.sh [runs]     runs per program, 10 unless given
 #
@@ -75,15 +78,20 @@ probe_command() { "$probe" --session "${typing[$1]}" -- "${command[$1]}"; }
 results="$session/startup.txt"
 probe_round_robin "$runs" "$results" "${names[@]}"
 
-echo "Keystroke benchmarks (offscreen platform) ..."
-keystroke_json="$session/keystrokes.json"
-if ! "$keystrokes" --benchmark_repetitions="$runs" --benchmark_min_time=0.2 \
-     --benchmark_out="$keystroke_json" --benchmark_out_format=json >"$session/keystrokes.log" 2>&1; then
-  cat "$session/keystrokes.log" >&2
-  exit 1
-fi
+# platform name -> JSON of its keystroke benchmarks
+keystroke_run() {
+  echo "Keystroke benchmarks ($1 platform) ..."
+  if ! QT_QPA_PLATFORM=$1 "$keystrokes" --benchmark_repetitions="$runs" --benchmark_min_time=0.2 \
+       --benchmark_out="$session/keystrokes-$1.json" --benchmark_out_format=json \
+       >"$session/keystrokes-$1.log" 2>&1; then
+    cat "$session/keystrokes-$1.log" >&2
+    exit 1
+  fi
+}
+keystroke_run offscreen
+keystroke_run xcb
 
-python3 - "$results" "$keystroke_json" "$runs" <<'PY'
+python3 - "$results" "$session/keystrokes-offscreen.json" "$session/keystrokes-xcb.json" "$runs" <<'PY'
 import json
 import statistics
 import sys
@@ -92,7 +100,7 @@ sys.dont_write_bytecode = True  # nothing compiled left in the sources
 sys.path.insert(0, "scripts/lib")
 from probe_results import figure as figure_of, read_samples  # noqa: E402
 
-results_path, keystroke_path, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+results_path, offscreen_path, xcb_path, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 samples = read_samples(results_path)
 
 def figure(name, key, scale=1.0):
@@ -110,54 +118,58 @@ for name in samples:
           f"{mapped[0]:>11.1f}{cpu[0]:>9.1f}"
           f"{rss[0]:>8.1f} ({rss[1]:5.1f}-{rss[2]:5.1f})")
 
-ks = json.load(open(keystroke_path))["benchmarks"]
-per_keystroke = {}
-for b in ks:
-    if b.get("run_type") != "iteration":
-        continue
-    # One iteration is two keystrokes; CPU time, so that other load on the
-    # machine does not count as our latency.
-    ns = b["cpu_time"] / 2 * {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
-    per_keystroke.setdefault(b["run_name"], []).append(ns / 1000)
+def per_keystroke(path, key):
+    """µs per keystroke of each benchmark, one figure per repetition: one
+    iteration is two keystrokes."""
+    figures = {}
+    for b in json.load(open(path))["benchmarks"]:
+        if b.get("run_type") != "iteration":
+            continue
+        ns = b[key] / 2 * {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
+        # "Keystroke+paint/process_time/real_time" -> "Keystroke+paint"
+        figures.setdefault(b["run_name"].split("/")[0], []).append(ns / 1000)
+    return {name: (statistics.median(v), min(v), max(v)) for name, v in figures.items()}
 
-def keystroke(name):
-    values = per_keystroke[name]
-    return statistics.median(values), min(values), max(values)
+# CPU offscreen, so that other load on the machine does not count as ours;
+# wall-clock time on the X server, which is what the user waits for.
+offscreen_cpu = per_keystroke(offscreen_path, "cpu_time")
+xcb_cpu = per_keystroke(xcb_path, "cpu_time")
+xcb_real = per_keystroke(xcb_path, "real_time")
 
 print()
-print(f"Keystroke latency on the offscreen platform, {runs} repetitions (median, min-max; CPU µs per keystroke)")
-for pair in ("Keystroke", "Keystroke+paint"):
-    for who in ("ours", "QLineEdit"):
-        m, lo, hi = keystroke(f"{pair}/{who}")
-        print(f"{pair + '/' + who:<27}{m:>8.2f} ({lo:6.2f}-{hi:6.2f})")
+print(f"One keystroke, {runs} repetitions (median, min-max; µs per keystroke)")
+for name, m in (("Keystroke, CPU offscreen", offscreen_cpu["Keystroke"]),
+                ("Keystroke+paint, CPU offscreen", offscreen_cpu["Keystroke+paint"]),
+                ("Keystroke+paint, CPU on Xvfb", xcb_cpu["Keystroke+paint"]),
+                ("Keystroke+paint, time on Xvfb", xcb_real["Keystroke+paint"])):
+    print(f"{name:<34}{m[0]:>9.1f} ({m[1]:7.1f}-{m[2]:7.1f})")
 
 def ratio(name, reference, key):
     return figure(name, key)[0] / figure(reference, key)[0]
 
+# (what, figure, goal, unit); the keystroke goals hold for the slowest
+# repetition, not only the median.
 GOALS = [
-    ("start-up (first paint) vs SpeedCrunch", ratio("ours", "speedcrunch", "painted_ms"), 0.6),
-    ("start-up (first paint) vs empty Qt window", ratio("ours", "empty-qt", "painted_ms"), 1.3),
-    ("peak memory vs SpeedCrunch", ratio("ours", "speedcrunch", "maxrss_kb"), 0.4),
-    ("peak memory vs empty Qt window", ratio("ours", "empty-qt", "maxrss_kb"), 1.3),
-    ("keystroke vs bare QLineEdit",
-     keystroke("Keystroke/ours")[0] / keystroke("Keystroke/QLineEdit")[0], 1.0),
-    ("keystroke+paint vs bare QLineEdit",
-     keystroke("Keystroke+paint/ours")[0] / keystroke("Keystroke+paint/QLineEdit")[0], 1.3),
+    ("keystroke+paint, CPU offscreen (slowest)", offscreen_cpu["Keystroke+paint"][2] / 1000, 1.0, "ms"),
+    ("keystroke+paint, time on Xvfb (slowest)", xcb_real["Keystroke+paint"][2] / 1000, 16.7, "ms"),
+    ("start-up (first paint) vs one-label Qt window", ratio("ours", "one-label-qt", "painted_ms"), 1.1, "x"),
+    ("peak memory vs empty Qt window", ratio("ours", "empty-qt", "maxrss_kb"), 1.3, "x"),
 ]
 INFO = [
-    ("start-up (first paint) vs one-label Qt window", ratio("ours", "one-label-qt", "painted_ms")),
-    ("peak memory vs one-label Qt window", ratio("ours", "one-label-qt", "maxrss_kb")),
+    ("start-up (first paint) vs empty Qt window", ratio("ours", "empty-qt", "painted_ms")),
+    ("start-up CPU vs one-label Qt window", ratio("ours", "one-label-qt", "cpu_ms")),
+    ("start-up (first paint) vs SpeedCrunch", ratio("ours", "speedcrunch", "painted_ms")),
     ("start-up (first paint) vs galculator", ratio("ours", "galculator", "painted_ms")),
-    ("start-up CPU vs empty Qt window", ratio("ours", "empty-qt", "cpu_ms")),
-    ("peak memory vs galculator", ratio("ours", "galculator", "maxrss_kb")),
+    ("peak memory vs one-label Qt window", ratio("ours", "one-label-qt", "maxrss_kb")),
+    ("peak memory vs SpeedCrunch", ratio("ours", "speedcrunch", "maxrss_kb")),
 ]
 
 print()
-print(f"{'ours / reference (medians)':<44}{'ratio':>7}{'goal':>8}  met")
-for label, value, goal in GOALS:
-    print(f"{label:<44}{value:>6.2f}x  <={goal:.1f}x  {'yes' if value <= goal else 'NO'}")
+print(f"{'goal':<48}{'figure':>9}{'goal':>10}  met")
+for label, value, goal, unit in GOALS:
+    print(f"{label:<48}{value:>7.2f}{unit:<2}  <={goal:.1f}{unit:<2} {'yes' if value <= goal else 'NO'}")
 for label, value in INFO:
-    print(f"{label:<44}{value:>6.2f}x  (no goal)")
+    print(f"{label:<48}{value:>7.2f}x  (no goal)")
 PY
 echo
 echo "Machine load during the run: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min)"

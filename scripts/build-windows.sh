@@ -20,6 +20,14 @@ cmake --build build/win -j"$(nproc)" --target dizidozivuzude
 version=$(sed -n 's/^project(Dizidozivuzude VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 exe=$PWD/build/win/dizidozivuzude.exe
 setup=$PWD/build/win/dizidozivuzude-$version-setup.exe
-makensis -V2 -NOCD -DEXE="$exe" -DOUTFILE="$setup" -DVERSION="$version" packaging/windows/dizidozivuzude.nsi
+# Twice: the folder page asks for the space of the program and the
+# uninstaller, and the uninstaller is only there once makensis has made it.
+nsis=(makensis -V2 -NOCD -DEXE="$exe" -DVERSION="$version")
+measure=$(mktemp -d)
+trap 'rm -rf "$measure"' EXIT
+"${nsis[@]}" -DOUTFILE="$measure/setup.exe" -DINSTALLED_KB=0 -DUNINSTALLER_COPY="$measure/uninstall.exe" \
+  packaging/windows/dizidozivuzude.nsi
+installed_kb=$(( ($(stat -c %s "$exe") + $(stat -c %s "$measure/uninstall.exe") + 1023) / 1024 ))
+"${nsis[@]}" -DOUTFILE="$setup" -DINSTALLED_KB="$installed_kb" packaging/windows/dizidozivuzude.nsi
 echo "Portable program: $exe ($(stat -c %s "$exe") bytes)"
-echo "Installer:        $setup ($(stat -c %s "$setup") bytes)"
+echo "Installer:        $setup ($(stat -c %s "$setup") bytes; installs $installed_kb KiB)"

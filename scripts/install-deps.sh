@@ -50,12 +50,15 @@ test_packages+=(valgrind dbus-daemon)
 # The settings change test stands in for the platform's system locale
 # through Qt's private headers.
 test_packages+=(qt6-base-private-dev)
+# The wide results test reads the figures off the screen with Tesseract.
+test_packages+=(tesseract-ocr)
 bench_packages=(cmake make g++ libbenchmark-dev python3)
 # scripts/bench-app.sh: the programs to compare with, the X server, the
-# typing tool, the headers of the window probe, and a D-Bus session bus as
+# typing tool, the headers of the window probe and of the keystroke
+# benchmark's X round trip, and a D-Bus session bus as
 # a desktop has one (without it GTK programs try to start one each time).
 bench_app_packages=("${run_packages[@]}" "${bench_packages[@]}" speedcrunch galculator
-                    xvfb xauth xdotool libx11-dev libxdamage-dev dbus-daemon)
+                    xvfb xauth xdotool libx11-dev libxdamage-dev libxcb1-dev pkgconf dbus-daemon)
 # scripts/build-windows.sh and scripts/windows-cross-check.sh: mingw-w64
 # (POSIX threads), Python, which generates the Win32 window from its form
 # description, NSIS for the installer, GoogleTest's source, the native

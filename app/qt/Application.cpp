@@ -13,9 +13,10 @@
 #include "calc/NumberText.h"
 #include "qt/ErrorBox.h"
 #include "qt/Form.h"
+#include "HintText.h"
 #include "qt/Hints.h"
+#include "qt/Label.h"
 #include "qt/QtTranslations.h"
-#include "qt/CachedPanel.h"
 #include "qt/TooltipTimingStyle.h"
 
 TApplication* Application = nullptr;
@@ -56,15 +57,15 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     // The window's fonts are Windows fonts; these Debian fonts share their
-    // metrics closely enough that no caption is clipped. The window is built
-    // with the first of them that is installed (StandInFonts.h).
+    // metrics closely enough for the window's layout; Qt draws with the
+    // first of them that is installed.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("DejaVu Sans")});
-    QApplication::setStyle(new CachedPanelStyle(new TooltipTimingStyle()));
+    QApplication::setStyle(new TooltipTimingStyle());
     // A German program under a German locale: Qt's own texts in German too.
     LoadQtTranslations();
 
@@ -149,7 +150,13 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
                 QToolTip::hideText();
                 help->ignore();
             } else {
-                QToolTip::showText(help->globalPos(), ShortHintPart(hint), widget, QRect(), kTooltipHideMs);
+                // A result drawn rounded names its whole figure after the hint.
+                const auto* label = qobject_cast<const TLabel*>(widget);
+                const QString text = label == nullptr
+                                         ? ShortHintPart(hint)
+                                         : QString::fromStdString(TooltipText(
+                                               hint.toStdString(), label->Caption(), label->Drawn().shortened));
+                QToolTip::showText(help->globalPos(), text, widget, QRect(), kTooltipHideMs);
                 help->accept();
             }
             return true;

@@ -12,7 +12,6 @@
 
 #include "ErrorRouting.h"
 #include "GuardedHandlers.h"
-#include "qt/StandInFonts.h"
 #include "qt/Types.h"
 
 class Exception;
@@ -77,9 +76,6 @@ extern TApplication* Application;
 
 template <class Form>
 void TApplication::CreateForm(Form*& reference) {
-    // The window's design fonts get their installed stand-ins while the
-    // form description builds it (StandInFonts.h).
-    const StandInFonts standIns;
     reference = new Form(nullptr);
     AdoptMainForm(reference);
 }

@@ -4,10 +4,10 @@
 // With autoSize on, the label keeps its top-left corner and takes the size of
 // its text, so a caption is never clipped whatever font stands in.
 //
-// A new caption repaints its label on every keystroke, so the label paints
-// its plain caption itself, with the same pixels as QLabel: one painter for
-// background and text, no pass through the frame that these labels do not
-// have, and a number drawn from its glyphs without laying it out anew.
+// A label of fixed size whose caption is wider than itself draws what the
+// shared rule (CaptionFit.h) gives: the figure smaller, or rounded to the
+// decimals that fit, never cut. QLabel draws every caption that fits; the
+// caption itself, which the recalculation reads back, stays as written.
 #pragma once
 
 #include <QColor>
@@ -18,18 +18,15 @@
 #include <string>
 #include <string_view>
 
+#include "CaptionFit.h"
 #include "qt/Colours.h"
-#include "qt/NumberGlyphs.h"
 
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
 public:
-    explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {
-        setTextFormat(Qt::PlainText);
-        setAttribute(Qt::WA_OpaquePaintEvent, true);
-    }
+    explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
     QColor fontColor() const { return palette().color(QPalette::WindowText); }
     void setFontColor(const QColor& color) {
@@ -55,13 +52,8 @@ public:
     TColor FontColor() const { return TColorOf(fontColor()); }
 
     bool autoSize() const { return autoSize_; }
-    // A label of fixed size paints its own background, as a classic label
-    // does, so a new caption repaints the label alone and not the window
-    // behind it. One that sizes itself to a stand-in font stays transparent,
-    // in case it grows over a neighbour.
     void setAutoSize(bool on) {
         autoSize_ = on;
-        setAttribute(Qt::WA_OpaquePaintEvent, !on);
         if (on && sizeFixed_) {
             setMinimumSize(0, 0);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -69,6 +61,9 @@ public:
         }
         FitText();
     }
+
+    // What the label draws for its caption, at its font, size and screen.
+    DrawnCaption Drawn() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,10 +79,6 @@ protected:
     }
 
 private:
-    // Whether the caption is plain text that paintEvent draws itself.
-    bool DrawsPlainCaption() const;
-    // Whether the style draws an enabled caption as drawText does.
-    bool StyleDrawsPlainText() const;
     void FitText() {
         if (!autoSize_) return;
         const QFontMetrics metrics(font());
@@ -96,9 +87,15 @@ private:
     }
     bool autoSize_ = false;
     bool sizeFixed_ = false;  // by SetCaption
-    // Made at the first repaint, not the first paint: the captions that the
-    // window starts with are drawn once, and looking the glyphs up then
-    // would only delay the window's first appearance.
-    std::optional<NumberGlyphs> numberGlyphs_;
-    bool painted_ = false;
+
+    // The last answer of Drawn() and what it was worked out for.
+    struct DrawnFor {
+        QString caption;
+        QFont font;
+        int width;
+        qreal pixelRatio;
+        char separator;
+        DrawnCaption drawn;
+    };
+    mutable std::optional<DrawnFor> drawn_;
 };

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Builds the real main window on Qt's offscreen platform, as the program's
-// start-up does, and a bare QLineEdit beside it in a window of its own, with
-// the same size, font and palette as our field; types the figures of the
-// worked example; and only when one keystroke is shown to update all nine
-// results (and the bare field) runs the keystroke benchmarks.
+// Builds the real main window, as the program's start-up does, on Qt's
+// offscreen platform or on the one QT_QPA_PLATFORM names (xcb for the X
+// server); types the figures of the worked example; and only when one
+// keystroke is shown to update all nine results runs the keystroke
+// benchmarks.
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
+#include <cstdlib>
 #include <iostream>
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,6 @@
 #include "qt/Resources.h"
 
 TypingTarget OurField;
-TypingTarget BareField;
 
 namespace {
 
@@ -52,11 +51,6 @@ bool KeystrokesDoTheirWork() {
     ok &= Expect(ResultsFor("50", "400"), "a digit did not recalculate all nine results");
     QTest::keyClick(OurField.field, Qt::Key_Backspace);
     ok &= Expect(ResultsFor("5", "40"), "Backspace did not recalculate all nine results");
-    Focus(BareField);
-    QTest::keyClick(BareField.field, Qt::Key_0);
-    ok &= Expect(FieldText(BareField) == QLatin1String("50"), "the bare field did not take the digit");
-    QTest::keyClick(BareField.field, Qt::Key_Backspace);
-    ok &= Expect(FieldText(BareField) == QLatin1String("5"), "the bare field did not take Backspace");
     return ok;
 }
 
@@ -64,37 +58,23 @@ bool KeystrokesDoTheirWork() {
 
 int main(int argc, char** argv) {
     // Qt gets only the platform; the benchmark library gets our arguments.
-    char platformOption[] = "-platform";
-    char platform[] = "offscreen";
-    char* qtArgv[] = {argv[0], platformOption, platform, nullptr};
-    int qtArgc = 3;
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    char* qtArgv[] = {argv[0], nullptr};
+    int qtArgc = 1;
     GuardedQApplication qt(qtArgc, qtArgv);
 
     LoadProgramResources();
     TApplication application(qt);
     OpenMainWindow(application, "keystroke_benchmarks");
     TEdit* ours = Form_Tarvanel->Edit_Zukauf;
-
-    // The same pixels to fill and the same text to shape as in our field,
-    // and the same parent beneath, which a line edit does not cover.
-    QWidget bareWindow;
-    bareWindow.setFixedSize(Form_Tarvanel->size());
-    bareWindow.setPalette(Form_Tarvanel->palette());
-    bareWindow.setFont(Form_Tarvanel->font());
-    QLineEdit bare(&bareWindow);
-    bare.setGeometry(ours->geometry());
-    bare.setFont(ours->font());
-    bareWindow.show();
     QApplication::processEvents();
 
     QTest::keyClicks(Form_Tarvanel->Edit_BestandStueck, QStringLiteral("100"));
     QTest::keyClicks(Form_Tarvanel->Edit_BestandKaufkurs, QStringLiteral("10"));
     QTest::keyClicks(Form_Tarvanel->Edit_aktKurs, QStringLiteral("8"));
     QTest::keyClicks(Form_Tarvanel->Edit_Zukauf, QStringLiteral("5"));
-    QTest::keyClicks(&bare, QStringLiteral("5"));
     QApplication::processEvents();
     OurField = {ours, Form_Tarvanel};
-    BareField = {&bare, &bareWindow};
     if (!KeystrokesDoTheirWork()) {
         std::cerr << "keystroke_benchmarks: the keystrokes do not do their work; nothing measured\n";
         return 1;

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The two fields that the keystroke benchmarks type into. main() sets them
-// up, and checks that a keystroke does what it should in each, before any
-// benchmark runs.
+// The field that the keystroke benchmarks type into. main() sets it up, and
+// checks that a keystroke does what it should, before any benchmark runs.
 #pragma once
 
 #include <QApplication>
 #include <QLineEdit>
 
 struct TypingTarget {
-    QLineEdit* field = nullptr;  // a TEdit or a bare QLineEdit
+    QLineEdit* field = nullptr;  // a TEdit
     QWidget* window = nullptr;   // the shown top-level window around the field
 };
 
@@ -16,11 +15,6 @@ struct TypingTarget {
 // 10 and 8 and itself at 5: a digit gives the worked example (50 shares to
 // buy) and Backspace goes back to 5, and both recalculate all nine results.
 extern TypingTarget OurField;
-
-// A bare QLineEdit, nothing connected to it, in a plain window of the main
-// window's size, at our field's place and with its font and palette: the
-// floor.
-extern TypingTarget BareField;
 
 // The field as a person types into it: its window the active one, the field
 // with the focus and the caret at the end. Only then does the field draw its

@@ -1,12 +1,28 @@
 ; SPDX-License-Identifier: MIT
 ; The Windows installer, built by scripts/build-windows.sh with Debian's
 ; makensis:
-;   makensis -DEXE=path\to\dizidozivuzude.exe -DOUTFILE=setup.exe -DVERSION=1.5 dizidozivuzude.nsi
+;   makensis -DEXE=path\to\dizidozivuzude.exe -DOUTFILE=setup.exe -DVERSION=1.5
+;            -DINSTALLED_KB=414 [-DUNINSTALLER_COPY=path] dizidozivuzude.nsi
+; INSTALLED_KB is the space the install takes, the program and the
+; uninstaller together, in KiB rounded up: the folder page asks for it. The
+; uninstaller is made by makensis too, so the build runs it twice: first
+; with UNINSTALLER_COPY, where makensis leaves a copy of the uninstaller to
+; be measured, then with the sum.
 ;
 ; One program file, a Start-menu entry with the program's icon and an entry
 ; in "Apps & features". Installs for the current user by default (into the
 ; user's program folder) or, with /AllUsers or the choice on the first page,
-; for every user of the machine (into Program Files). /S installs silently.
+; for every user of the machine (into Program Files); /D=folder (last on the
+; command line, as NSIS wants it) installs into that folder instead, in
+; either mode. /S installs silently. The pages are in German on a German
+; Windows and in English on any other.
+;
+; One install at a time: an install for the current user and one for every
+; user would give two entries in "Apps & features" and two Start-menu
+; entries. Where the other mode's install exists, the installer offers to
+; remove it first (its own uninstaller, started as "Apps & features" starts
+; it); silently, or when the user declines, it ends with exit code 3 and
+; changes nothing.
 ; The uninstaller removes exactly what the installer made: the two files,
 ; the folder, the shortcut and the registry keys.
 ;
@@ -26,8 +42,13 @@
 Unicode true
 Target amd64-unicode
 
-!ifndef EXE | OUTFILE | VERSION
-  !error "define EXE, OUTFILE and VERSION on the command line (scripts/build-windows.sh does)"
+!ifndef EXE | OUTFILE | VERSION | INSTALLED_KB
+  !error "define EXE, OUTFILE, VERSION and INSTALLED_KB on the command line (scripts/build-windows.sh does)"
+!endif
+!ifdef UNINSTALLER_COPY
+  ; Only for the measuring build: a finalize command makes makensis keep the
+  ; whole uninstaller in the installer, 47 KB more.
+  !uninstfinalize 'cp "%1" "${UNINSTALLER_COPY}"' = 0
 !endif
 
 !define APP_NAME "Dizidozivuzude"
@@ -38,22 +59,30 @@ Target amd64-unicode
 ; Where each install mode remembers its folder, so that an update goes to
 ; the same place.
 !define SETTINGS_KEY "Software\${APP_NAME}"
-; The exit code of a run that changed nothing because the program runs.
+; Exit codes of runs that changed nothing: 1 is NSIS's own for a run the
+; user cancelled; 2 where the program runs; 3 where the program is
+; installed in the other mode.
 !define EXIT_PROGRAM_RUNNING 2
+!define EXIT_OTHER_MODE_INSTALLED 3
 
 Name "${APP_NAME}"
 OutFile "${OUTFILE}"
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 RequestExecutionLevel user
+; The program's name, not NSIS's, at the foot of every page.
+BrandingText "${APP_NAME} ${VERSION}"
 
 !include LogicLib.nsh
 !include FileFunc.nsh
 !include WinMessages.nsh
 !include nsDialogs.nsh
 
-; The German texts of the install-mode page come with the language file.
+; The texts of the install-mode page come with the language files.
 !define MULTIUSER_INSTALLMODEPAGE
+; Cancel and Escape ask before they leave the installer. The uninstaller
+; has changed nothing until its one question is answered.
+!define MUI_ABORTWARNING
 !define MUI_ICON "${__FILEDIR__}\..\..\app\icons\mainicon.ico"
 !define MUI_UNICON "${__FILEDIR__}\..\..\app\icons\mainicon.ico"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
@@ -61,6 +90,7 @@ RequestExecutionLevel user
 
 Var Mode          ; "CurrentUser" or "AllUsers"
 Var ModeGiven     ; 1 when the command line named the mode
+Var DirGiven      ; the folder /D= named, or ""
 Var IsAdmin       ; 1 when this process may write for every user
 Var ModePage.AllUsers
 Var Removed       ; 1 once the uninstall section has run to its end
@@ -71,10 +101,20 @@ Page custom ModePageShow ModePageLeave
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; NSIS takes the language of the system's user interface where it is one of
+; these, else the first: English.
+!insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
 
+LangString ProgramRunning ${LANG_ENGLISH} "${APP_NAME} is running. Please close it, then click $\"Retry$\"."
 LangString ProgramRunning ${LANG_GERMAN} "${APP_NAME} läuft noch. Bitte beenden Sie das Programm und klicken Sie dann auf $\"Wiederholen$\"."
+LangString ProgramStillRunning ${LANG_ENGLISH} "${APP_NAME} is running; nothing was changed."
 LangString ProgramStillRunning ${LANG_GERMAN} "${APP_NAME} läuft noch; es wurde nichts geändert."
+; $R1 is the folder of the install in the other mode.
+LangString InstalledForAllUsers ${LANG_ENGLISH} "${APP_NAME} is already installed for all users of this computer:$\r$\n$R1$\r$\n$\r$\nBefore it can be installed just for you, that install has to be removed. Remove it now?"
+LangString InstalledForAllUsers ${LANG_GERMAN} "${APP_NAME} ist bereits für alle Benutzer dieses Computers installiert:$\r$\n$R1$\r$\n$\r$\nVor einer Installation nur für Sie muss diese Installation entfernt werden. Jetzt entfernen?"
+LangString InstalledForCurrentUser ${LANG_ENGLISH} "${APP_NAME} is already installed just for you:$\r$\n$R1$\r$\n$\r$\nBefore it can be installed for all users, that install has to be removed. Remove it now?"
+LangString InstalledForCurrentUser ${LANG_GERMAN} "${APP_NAME} ist bereits nur für Sie installiert:$\r$\n$R1$\r$\n$\r$\nVor einer Installation für alle Benutzer muss diese Installation entfernt werden. Jetzt entfernen?"
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=${LANG_GERMAN} "ProductName" "${APP_NAME}"
@@ -172,6 +212,10 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "Freeware"
 ; Installer
 
 Function .onInit
+  ; NSIS has put the folder that /D= named into $INSTDIR; there is no
+  ; default folder, so an empty one means there was no /D=.
+  StrCpy $DirGiven $INSTDIR
+  Call SetRequiredSpace
   ; Per user, unless only a per-machine install exists already.
   StrCpy $Mode CurrentUser
   ReadRegStr $0 HKCU "${SETTINGS_KEY}" "InstallLocation"
@@ -181,13 +225,21 @@ Function .onInit
     StrCpy $Mode AllUsers
   ${EndIf}
   Call ReadModeAndRights
-  ; Chosen on the command line, or silently kept from the earlier install:
-  ; no page will ask, so the rights are asked for now.
+  ; Chosen on the command line, or silent: no page will ask, so an install
+  ; in the other mode is dealt with now, before the rights are asked for.
+  ${If} $ModeGiven == 1
+  ${OrIf} ${Silent}
+    Call RemoveOtherMode
+    ${If} $0 != 1
+      SetErrorLevel ${EXIT_OTHER_MODE_INSTALLED}
+      Quit
+    ${EndIf}
+  ${EndIf}
   ${If} $Mode == AllUsers
   ${AndIf} $IsAdmin == 0
     ${If} $ModeGiven == 1
     ${OrIf} ${Silent}
-      StrCpy $1 ""
+      Call ElevationArguments
       Call RunElevated
       ${If} $0 == ""
         SetErrorLevel 1
@@ -200,8 +252,21 @@ Function .onInit
   Call SetInstallDirectory
 FunctionEnd
 
+; The elevated copy is told the folder too: NSIS takes /D= off the command
+; line it hands on.
+Function ElevationArguments
+  StrCpy $1 ""
+  ${If} $DirGiven != ""
+    StrCpy $1 " /D=$DirGiven"
+  ${EndIf}
+FunctionEnd
+
 Function SetInstallDirectory
   Call ApplyMode
+  ${If} $DirGiven != ""
+    StrCpy $INSTDIR $DirGiven
+    Return
+  ${EndIf}
   ${If} $Mode == AllUsers
     StrCpy $INSTDIR "$PROGRAMFILES64\${APP_NAME}"
     ReadRegStr $0 HKLM "${SETTINGS_KEY}" "InstallLocation"
@@ -247,10 +312,14 @@ Function ModePageLeave
   ${Else}
     StrCpy $Mode CurrentUser
   ${EndIf}
+  Call RemoveOtherMode
+  ${If} $0 != 1
+    Abort ; still installed in the other mode: stay on this page
+  ${EndIf}
   ${If} $Mode == AllUsers
   ${AndIf} $IsAdmin == 0
     ; The rest of the wizard runs in the elevated copy.
-    StrCpy $1 ""
+    Call ElevationArguments
     Call RunElevated
     ${If} $0 == ""
       Abort ; prompt refused: stay on this page
@@ -261,11 +330,71 @@ Function ModePageLeave
   Call SetInstallDirectory
 FunctionEnd
 
-Section "Install"
+; Where the program is installed in the mode that $Mode is not, the user is
+; asked whether to remove that install, and its uninstaller runs as "Apps &
+; features" would start it. Silent, nothing is removed. Sets $0 to 1 when
+; no such install is left.
+Function RemoveOtherMode
+  ${If} $Mode == AllUsers
+    ReadRegStr $R0 HKCU "${UNINSTALL_KEY}" "UninstallString"
+    ReadRegStr $R1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    StrCpy $R2 "$(InstalledForCurrentUser)"
+  ${Else}
+    ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "UninstallString"
+    ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    StrCpy $R2 "$(InstalledForAllUsers)"
+  ${EndIf}
+  StrCpy $0 1
+  ${If} $R0 == ""
+    Return
+  ${EndIf}
+  StrCpy $0 0
+  MessageBox MB_YESNO|MB_ICONQUESTION "$R2" /SD IDNO IDYES remove
+  Return
+  remove:
+    ExecWait $R0
+    ${If} $Mode == AllUsers
+      ReadRegStr $R0 HKCU "${UNINSTALL_KEY}" "UninstallString"
+    ${Else}
+      ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "UninstallString"
+    ${EndIf}
+    ${If} $R0 != ""
+      Return ; cancelled, or it could not remove the program
+    ${EndIf}
+    ; The uninstaller's own file goes a moment after it has ended; wait for
+    ; it (up to ten seconds), so that nothing of the old install is left
+    ; when this one writes, maybe into the same folder.
+    ${For} $R3 1 40
+      ${IfNot} ${FileExists} "$R1\${UNINSTALLER}"
+        ${Break}
+      ${EndIf}
+      Sleep 250
+    ${Next}
+    StrCpy $0 1
+FunctionEnd
+
+Section "Install" SectionInstall
   Call CheckProgramNotRunning
   ${If} $0 == 1
     SetErrorLevel ${EXIT_PROGRAM_RUNNING}
     Abort "$(ProgramStillRunning)"
+  ${EndIf}
+  ; An update into another folder (/D=, or chosen on the folder page) moves
+  ; the install: no copy without an uninstall entry stays behind.
+  ReadRegStr $R0 SHCTX "${SETTINGS_KEY}" "InstallLocation"
+  ${If} $R0 != ""
+  ${AndIf} $R0 != $INSTDIR
+    StrCpy $R1 $INSTDIR
+    StrCpy $INSTDIR $R0
+    Call CheckProgramNotRunning
+    StrCpy $INSTDIR $R1
+    ${If} $0 == 1
+      SetErrorLevel ${EXIT_PROGRAM_RUNNING}
+      Abort "$(ProgramStillRunning)"
+    ${EndIf}
+    Delete "$R0\${PROGRAM}"
+    Delete "$R0\${UNINSTALLER}"
+    RMDir "$R0"
   ${EndIf}
 
   SetOutPath "$INSTDIR"
@@ -289,10 +418,19 @@ Section "Install"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /$Mode /S _?=$INSTDIR'
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
-  ; In KiB, as "Apps & features" shows it: what the folder holds now.
-  ${GetSize} "$INSTDIR" "/S=0K /G=0" $0 $1 $2
+  ; In KiB, as "Apps & features" shows it: what the folder holds now,
+  ; rounded up as the space the folder page asked for.
+  ${GetSize} "$INSTDIR" "/S=0B /G=0" $0 $1 $2
+  IntOp $0 $0 + 1023
+  IntOp $0 $0 / 1024
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
+
+; NSIS would ask for the program alone: it counts the files a section packs,
+; not the uninstaller the section writes.
+Function SetRequiredSpace
+  SectionSetSize ${SectionInstall} ${INSTALLED_KB}
+FunctionEnd
 
 ; ---------------------------------------------------------------------------
 ; Uninstaller

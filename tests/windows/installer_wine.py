@@ -160,11 +160,18 @@ def visible_button(window, label):
                and child["text"].replace("&", "") == label for child in window.get("children", []))
 
 
-def press_return_in(session, window):
+def page_with_button(session, label):
+    for window in session.visible_windows():
+        if visible_button(window, label):
+            return window
+    return None
+
+
+def press_in(session, window, *keys):
     xs = windows_named(session, "^" + re.escape(window["text"]) + "$")
     check(xs, f"no X window for {window['text']!r}")
     activate(session, xs[-1])
-    press(session, "Return")
+    press(session, *keys)
 
 
 def uninstall_interactively_while_running(session, prefix, mode, hive, entry, before):
@@ -179,22 +186,18 @@ def uninstall_interactively_while_running(session, prefix, mode, hive, entry, be
     check(prefix.values(hive, UNINSTALL_KEY) == entry, f"{mode}: the entry changed before the user answered")
     session.app = program
     close_through_window_manager(session, find_main_window(session, timeout=10), timeout=15)
-    press_return_in(session, box)  # "Wiederholen", the default button
+    press_in(session, box, "Return")  # "Wiederholen", the default button
 
-    def page_with(label):
-        for window in session.visible_windows():
-            if visible_button(window, label):
-                return window
-        return None
-    page = wait_for('the confirmation page with "Deinstallieren"', lambda: page_with("Deinstallieren"), timeout=30)
-    press_return_in(session, page)
+    page = wait_for('the confirmation page with "Deinstallieren"',
+                    lambda: page_with_button(session, "Deinstallieren"), timeout=30)
+    press_in(session, page, "Return")
     try:
-        page = wait_for('the last page with "Beenden"', lambda: page_with("Beenden"), timeout=30)
+        page = wait_for('the last page with "Beenden"', lambda: page_with_button(session, "Beenden"), timeout=30)
     except Failure as failure:
         buttons = [(w["text"], [c["text"] for c in w["children"] if c["class"].lower() == "button"])
                    for w in session.visible_windows()]
         raise Failure(f"{failure}; the windows' buttons: {buttons}, uninstaller ended: {uninstaller.poll()}")
-    press_return_in(session, page)
+    press_in(session, page, "Return")
     try:
         code = uninstaller.wait(timeout=30)
     except Exception:
@@ -204,10 +207,16 @@ def uninstall_interactively_while_running(session, prefix, mode, hive, entry, be
     wait_until_unchanged(prefix, before, f"{mode}: the uninstall to remove everything the install added")
 
 
+def remove_leftovers(session, prefix):
+    """Uninstalls whatever install there is, in either mode: at the start,
+    what an earlier run that failed half-way left."""
+    for hive in ("HKCU", "HKLM"):
+        leftover = prefix.values(hive, UNINSTALL_KEY)
+        if leftover:
+            uninstall(session, prefix, hive, leftover, None)
+
+
 def check_mode(session, prefix, setup, exe, mode, hive, install_dir, menu_dir, interactive):
-    leftover = prefix.values(hive, UNINSTALL_KEY)
-    if leftover:  # from an earlier run that failed half-way
-        uninstall(session, prefix, hive, leftover, None)
     before = files_of(prefix.drive_c)
     code, _ = session.wine(setup, "/S", mode, timeout=120)
     check(code == 0, f"the silent install {mode} ended with exit code {code}")
@@ -256,6 +265,7 @@ def run(session, setup, exe):
     session.step = "reading the installer's manifest"
     level = execution_level(setup)
     check(level == "asInvoker", f"the installer asks for {level}, expected asInvoker")
+    remove_leftovers(session, prefix)
     for mode, interactive in zip(MODES, (False, True)):
         session.step = f"installing, starting and uninstalling {mode[0]}"
         check_mode(session, prefix, windows_path(setup), exe, *mode, interactive)
