@@ -51,7 +51,7 @@ fuzz_start=$SECONDS
 bash scripts/fuzz.sh 20 --scratch
 echo "Fuzz build and runs: $((SECONDS - fuzz_start)) s"
 
-# The web page, built with emscripten and tested in headless Chromium
+# The web page, built with emscripten and tested in Chromium, Firefox ESR and WebKitGTK
 # (77: skipped, where emscripten is missing).
 web_start=$SECONDS
 may_skip bash scripts/web-check.sh
