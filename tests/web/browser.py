@@ -14,6 +14,9 @@ cdp() raise unittest.SkipTest.
 
 In a test: b = Browser(language="de"); b.open(); b.type("100", Keys.ENTER);
 b.results(); b.js("return ...", b.element(name)); b.hover(name) ...
+A new test is NAME_test.py beside this file, ending in browser.main(), and
+dizi_web_test(NAME) in CMakeLists.txt (with ENGINES chromium where only
+Chromium has the means for all of it).
 """
 import io
 import json
@@ -134,11 +137,11 @@ def control_selector(name):
 # Runs a test's script: elements given as Element found in the page, the
 # value returned (or that a returned promise settles to) sent back as JSON,
 # the same in each engine.
-SCRIPT = """const args = [...arguments].map((a) => a && typeof a === 'object' && '__diziElement' in a
+SCRIPT = ("""const args = [...arguments].map((a) => a && typeof a === 'object' && '__diziElement' in a
   ? document.querySelector(a.__diziElement) : a);
 return Promise.resolve((function () {
-%s
-}).apply(window, args)).then((value) => JSON.stringify(value === undefined ? null : value));"""
+""", """
+}).apply(window, args)).then((value) => JSON.stringify(value === undefined ? null : value));""")
 
 
 class Browser:
@@ -167,7 +170,7 @@ class Browser:
         """Runs script as a function's body; arguments are JSON values or
         Elements (self.element()); returns a JSON value."""
         args = [{"__diziElement": a.selector} if isinstance(a, Element) else a for a in args]
-        return json.loads(self.driver.js(SCRIPT % script, args))
+        return json.loads(self.driver.js(SCRIPT[0] + script + SCRIPT[1], args))
 
     def wait_for(self, script, timeout=5):
         deadline = time.monotonic() + timeout
