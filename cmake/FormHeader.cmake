@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The header the Win32 and the web layer build the window from, generated
-# at build time from the one form description (app/Unit_Tarvanel.ui) by
+# at build time from the one form description (app/window/Unit_Tarvanel.ui) by
 # the layer's generator (scripts/ui-to-win32.py, scripts/ui-to-web.py).
 #
 #   dizi_form_header(<generator> <layer name>)
@@ -11,7 +11,7 @@ set(DIZI_FORM_HEADER_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
 function(dizi_form_header generator layer)
   find_program(DIZI_PYTHON3 python3 REQUIRED)
-  set(description ${DIZI_FORM_HEADER_ROOT}/app/Unit_Tarvanel.ui)
+  set(description ${DIZI_FORM_HEADER_ROOT}/app/window/Unit_Tarvanel.ui)
   set(scripts ${DIZI_FORM_HEADER_ROOT}/scripts)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/generated)
   set(header ${dir}/ui_Unit_Tarvanel.h)

@@ -137,7 +137,7 @@ def read(ui_path, layer):
     return Form(form_name, window, components, tab_order, bindings)
 
 
-# The members of TDesign (app/BasicDesign.h, for the Win32 and the web layer)
+# The members of TDesign (app/base/BasicDesign.h, for the Win32 and the web layer)
 # in their order, with the value a component gets where the description does
 # not set it. Every member is written out, so the compiler sees each one
 # initialised.
@@ -186,7 +186,7 @@ def design_initialiser(component, literal):
                                   for member, default in DESIGN_DEFAULTS) + "}"
 
 
-def header(form, ui_path, generator, literal):
+def header(form, ui_path, generator, literal, controls):
     """The C++ header that declares and builds the window's components."""
     creation = [f"        form->LoadDesign({design_initialiser(form.window, literal)});"]
     for component in form.components:
@@ -206,7 +206,7 @@ def header(form, ui_path, generator, literal):
         "",
         "#include <cstdint>",
         "",
-        '#include "Controls.h"',
+        f'#include "{controls}"',
         "",
         "namespace Ui {",
         "",
@@ -220,13 +220,14 @@ def header(form, ui_path, generator, literal):
     return "\n".join(lines)
 
 
-def run(argv, doc, layer, literal, generator):
-    """The command line both generators share: <form.ui> <header to write>."""
+def run(argv, doc, layer, literal, generator, controls):
+    """The command line both generators share: <form.ui> <header to write>.
+    `controls` is the layer's header of controls, with its folder."""
     import sys
     if len(argv) != 3:
         sys.exit(doc)
     try:
-        text = header(read(argv[1], layer), argv[1], generator, literal)
+        text = header(read(argv[1], layer), argv[1], generator, literal, controls)
     except (DescriptionError, ET.ParseError, AttributeError, ValueError, TypeError) as error:
         sys.exit(f"{argv[1]}: {error}")
     with open(argv[2], "w", encoding="ascii", newline="\n") as out:

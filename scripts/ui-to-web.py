@@ -35,4 +35,4 @@ def utf8_literal(text):
 
 
 if __name__ == "__main__":
-    run(sys.argv, __doc__, "web", utf8_literal, "ui-to-web.py")
+    run(sys.argv, __doc__, "web", utf8_literal, "ui-to-web.py", "web/Controls.h")

@@ -29,4 +29,4 @@ def wide_literal(text):
 
 
 if __name__ == "__main__":
-    run(sys.argv, __doc__, "Win32", wide_literal, "ui-to-win32.py")
+    run(sys.argv, __doc__, "Win32", wide_literal, "ui-to-win32.py", "win32/Controls.h")

@@ -13,7 +13,7 @@
 #include "calc/NumberText.h"
 #include "qt/ErrorBox.h"
 #include "qt/Form.h"
-#include "HintText.h"
+#include "shared/HintText.h"
 #include "qt/Hints.h"
 #include "qt/Label.h"
 #include "qt/QtTranslations.h"
@@ -82,11 +82,6 @@ void TApplication::ReadDecimalSeparator() {
     SetDecimalSeparator(DecimalSeparatorFromLocaleSymbol(QLocale::system().decimalPoint().toStdString()));
 }
 
-void TApplication::AdoptMainForm(TForm* form) {
-    if (mainForm_ == nullptr) mainForm_ = form;
-    form->DoCreate();
-}
-
 void TApplication::Run() {
     if (mainForm_ == nullptr) return;
     mainForm_->show();
@@ -97,24 +92,17 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const Exception& error) {
+    // A drag in progress must not go on after the error.
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    const QString title = QString::fromStdString(Title);
     const QString message = QString::fromStdString(ApplyFullStopRule(error.Message()));
     if (errorDisplay_) {
-        errorDisplay_(Title, message);
+        errorDisplay_(title, message);
         return;
     }
     QWidget* owner = QApplication::activeWindow();
     if (owner == nullptr) owner = mainForm_;
-    ShowErrorBox(owner, Title, message);
-}
-
-void TApplication::HandleException() noexcept {
-    try {
-        // A drag in progress must not go on after the error.
-        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-        RouteCurrentException([this](const Exception& error) { ShowException(error); });
-    } catch (...) {
-        // Showing the error failed too (out of memory): nothing more to do.
-    }
+    ShowErrorBox(owner, title, message);
 }
 
 // Asking where the pointer is, and which window lies there, costs a round
@@ -127,12 +115,7 @@ void TApplication::UpdateHintWhenIdle() {
     UpdateHint();
 }
 
-void TApplication::UpdateHint() {
-    const QString hint = LongHintPart(HintTextAt(QApplication::widgetAt(QCursor::pos())));
-    if (hint == Hint) return;
-    Hint = hint;
-    if (OnHint) Guarded([this] { OnHint(this); });
-}
+void TApplication::UpdateHint() { PointerHint(HintTextAt(QApplication::widgetAt(QCursor::pos())).toStdString()); }
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     if (!LeavesThePointersControlAlone(event->type())) pointerMayHaveMoved_ = true;

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "Colour.h"
+#include "shared/Colour.h"
 
 inline QColor QColorOf(TColor colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
 inline TColor TColorOf(const QColor& colour) {

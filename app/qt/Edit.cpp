@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "InputLength.h"
+#include "shared/InputLength.h"
 #include "qt/Hints.h"
 #include "qt/KeyCharacters.h"
 

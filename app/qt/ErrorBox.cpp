@@ -24,7 +24,7 @@
 #include <array>
 #include <climits>
 
-#include "LongMessage.h"
+#include "shared/LongMessage.h"
 
 namespace {
 

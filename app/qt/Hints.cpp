@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "HintText.h"
+#include "shared/HintText.h"
 
 QString HintTextAt(const QWidget* widget) {
     for (; widget != nullptr; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "TooltipTimings.h"
+#include "shared/TooltipTimings.h"
 
 class QWidget;
 

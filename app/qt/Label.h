@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "CaptionFit.h"
+#include "shared/CaptionFit.h"
 #include "qt/Colours.h"
 
 class TLabel : public QLabel {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class TStatusBar : public QWidget {
     Q_OBJECT
@@ -27,7 +28,8 @@ public:
     QString panelText(int index) const { return texts_[index]; }
     // Setting the text a panel already shows changes nothing, not even a repaint.
     void setPanelText(int index, const QString& text);
-    void SetPanelText(int index, const QString& text) { setPanelText(index, text); }
+    // UTF-8, as on every layer.
+    void SetPanelText(int index, const std::string& text) { setPanelText(index, QString::fromStdString(text)); }
     QRect panelRect(int index) const;
 
 protected:

@@ -12,4 +12,4 @@ using TComponent = QWidget;
 using Word = quint16;                       // a virtual-key code
 using TShiftState = Qt::KeyboardModifiers;  // the modifier keys held
 
-#include "VirtualKeys.h"
+#include "shared/VirtualKeys.h"

@@ -5,7 +5,7 @@
 // where no display opens.
 #include "qt/DisplayPlatform.h"
 #include "qt/Resources.h"
-#include "Unit_Tarvanel.h"
+#include "window/Unit_Tarvanel.h"
 #include "calc/Errors.h"
 #include "qt/Application.h"
 #include "qt/GuardedQApplication.h"
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     const TerminationSignals termination(CloseWindowsAsTheUserWould);
     try {
         Application->Initialize();
-        Application->Title = QStringLiteral("Dizidozivuzude");
+        Application->Title = "Dizidozivuzude";
         Application->CreateForm(Form_Tarvanel);
         const DisplayLossEndsCleanly displayLoss;
         Application->Run();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Application.h"
+#include "web/Application.h"
 
-#include "Page.h"
+#include "web/Page.h"
 #include "calc/Errors.h"
 #include "calc/NumberText.h"
 

@@ -8,14 +8,14 @@
 // window through the functions of Events.cpp, each inside the guard.
 #pragma once
 
-#include "BasicApplication.h"
-#include "Form.h"
-#include "HandlerTypes.h"
+#include "base/BasicApplication.h"
+#include "web/Form.h"
+#include "base/HandlerTypes.h"
 
 class Exception;
 class TControl;
 
-class TApplication : public BasicApplication<TApplication, TForm> {
+class TApplication : public BasicApplication<TApplication, TForm, TObject> {
 public:
     TApplication();
     ~TApplication() override;

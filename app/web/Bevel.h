@@ -4,7 +4,7 @@
 // its grid.
 #pragma once
 
-#include "Control.h"
+#include "web/Control.h"
 
 class TBevel : public TGraphicControl {
 public:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Control.h"
+#include "web/Control.h"
 
-#include "Form.h"
+#include "web/Form.h"
 
 TControl::TControl(TWinControl* parent, const TDesign& design, Page::Kind kind) : parent_(parent) {
     form_ = parent->Form();

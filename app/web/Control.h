@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "Design.h"
-#include "Page.h"
-#include "HandlerTypes.h"
+#include "web/Design.h"
+#include "web/Page.h"
+#include "base/HandlerTypes.h"
 
 class TForm;
 class TWinControl;

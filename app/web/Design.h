@@ -3,7 +3,7 @@
 // them.
 #pragma once
 
-#include "BasicDesign.h"
+#include "base/BasicDesign.h"
 
 using TFontDesign = BasicFontDesign<char>;
 using TDesign = BasicDesign<char>;

@@ -23,8 +23,8 @@
 #include <functional>
 #include <string>
 
-#include "Control.h"
-#include "InputLength.h"
+#include "web/Control.h"
+#include "shared/InputLength.h"
 
 class TEdit : public TWinControl {
 public:

@@ -4,7 +4,7 @@
 // browser's frames. Controls are named by the number of their element.
 #include <emscripten.h>
 
-#include "Controls.h"
+#include "web/Controls.h"
 
 namespace {
 

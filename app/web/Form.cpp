@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Form.h"
+#include "web/Form.h"
 
-#include "HintText.h"
-#include "TooltipTimings.h"
+#include "shared/HintText.h"
+#include "shared/TooltipTimings.h"
 
 TForm::TForm(TComponent*) {}
 

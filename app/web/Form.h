@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BasicForm.h"
-#include "Control.h"
+#include "base/BasicForm.h"
+#include "web/Control.h"
 
 class TForm : public TWinControl, public BasicForm<TForm, TWinControl> {
 public:

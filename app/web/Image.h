@@ -4,7 +4,7 @@
 // ("mainicon_32"); the page holds it.
 #pragma once
 
-#include "Control.h"
+#include "web/Control.h"
 
 class TImage : public TGraphicControl {
 public:

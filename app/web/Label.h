@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "Colour.h"
-#include "Control.h"
+#include "shared/Colour.h"
+#include "web/Control.h"
 
 class TLabel : public TGraphicControl {
 public:

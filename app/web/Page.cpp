@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Page.h"
+#include "web/Page.h"
 
 #include <emscripten.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "Colour.h"
-#include "Design.h"
+#include "shared/Colour.h"
+#include "web/Design.h"
 
 namespace Page {
 

@@ -4,7 +4,7 @@
 // font and colour, under the controls it holds.
 #pragma once
 
-#include "Control.h"
+#include "web/Control.h"
 
 class TPanel : public TWinControl {
 public:

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Control.h"
+#include "web/Control.h"
 
 class TStatusBar : public TWinControl {
 public:

@@ -3,7 +3,7 @@
 // thing, so it has no element and no behaviour.
 #pragma once
 
-#include "Control.h"
+#include "web/Control.h"
 
 class TXPManifest : public TObject {
 public:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Start-up: application, title, main window. The browser's event loop then
 // drives the window; the program never ends on its own, the page does.
-#include "Controls.h"
-#include "Unit_Tarvanel.h"
+#include "web/Controls.h"
+#include "window/Unit_Tarvanel.h"
 #include "calc/Errors.h"
 
 int main() {

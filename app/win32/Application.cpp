@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "Application.h"
+#include "win32/Application.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "ErrorBox.h"
-#include "WideText.h"
+#include "win32/ErrorBox.h"
+#include "win32/WideText.h"
 #include "calc/Errors.h"
 #include "calc/NumberText.h"
 

@@ -10,13 +10,13 @@
 // broadcast.
 #pragma once
 
-#include "BasicApplication.h"
-#include "Form.h"
-#include "Types.h"
+#include "base/BasicApplication.h"
+#include "win32/Form.h"
+#include "win32/Types.h"
 
 class Exception;
 
-class TApplication : public BasicApplication<TApplication, TForm>, public TFormOwner {
+class TApplication : public BasicApplication<TApplication, TForm, TObject>, public TFormOwner {
 public:
     TApplication();
     ~TApplication() override;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Bevel.h"
+#include "win32/Bevel.h"
 
 namespace {
 void Fill(HDC dc, LONG left, LONG top, LONG right, LONG bottom, int colour) {

@@ -4,7 +4,7 @@
 // pixels rule the window into its grid.
 #pragma once
 
-#include "Control.h"
+#include "win32/Control.h"
 
 class TBevel : public TGraphicControl {
 public:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Control.h"
+#include "win32/Control.h"
 
-#include "WideText.h"
+#include "win32/WideText.h"
 
 namespace {
 // The property that ties a system window to its control.

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "Design.h"
-#include "GuardedHandlers.h"
-#include "Types.h"
+#include "win32/Design.h"
+#include "shared/GuardedHandlers.h"
+#include "win32/Types.h"
 
 class TWinControl;
 

@@ -3,7 +3,7 @@
 // system's wide-character functions take them.
 #pragma once
 
-#include "BasicDesign.h"
+#include "base/BasicDesign.h"
 
 using TFontDesign = BasicFontDesign<wchar_t>;
 using TDesign = BasicDesign<wchar_t>;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "Edit.h"
+#include "win32/Edit.h"
 
 #include <windowsx.h>  // GET_X_LPARAM, GET_Y_LPARAM
 
-#include "EditAccessibility.h"
-#include "InputLength.h"
-#include "WideText.h"
+#include "win32/EditAccessibility.h"
+#include "shared/InputLength.h"
+#include "win32/WideText.h"
 #include "calc/Errors.h"
 
 namespace {

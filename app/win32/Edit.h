@@ -21,7 +21,7 @@
 #include <functional>
 #include <string>
 
-#include "Control.h"
+#include "win32/Control.h"
 
 class TEdit : public TWinControl {
 public:

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "EditAccessibility.h"
+#include "win32/EditAccessibility.h"
 
 #include <oleacc.h>
 
 #include <string>
 
-#include "Control.h"
-#include "HintText.h"
-#include "WideText.h"
+#include "win32/Control.h"
+#include "shared/HintText.h"
+#include "win32/WideText.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorBox.h"
+#include "win32/ErrorBox.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -7,7 +7,7 @@
 
 #include <windowsx.h>  // GET_WHEEL_DELTA_WPARAM
 
-#include "LongMessage.h"
+#include "shared/LongMessage.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "Form.h"
+#include "win32/Form.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "HighContrast.h"
-#include "HintText.h"
-#include "TooltipTimings.h"
-#include "WideText.h"
+#include "win32/HighContrast.h"
+#include "shared/HintText.h"
+#include "shared/TooltipTimings.h"
+#include "win32/WideText.h"
 #include "calc/Errors.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BasicForm.h"
-#include "Control.h"
+#include "base/BasicForm.h"
+#include "win32/Control.h"
 
 // What a window asks of the application that runs it, so that it depends on
 // the application no more than a control depends on the window.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "HighContrast.h"
+#include "win32/HighContrast.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Colour.h"
+#include "shared/Colour.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 // user chose. Outside high contrast the design's colours stand.
 #pragma once
 
-#include "Types.h"
+#include "win32/Types.h"
 
 namespace HighContrast {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Image.h"
+#include "win32/Image.h"
 
 #include <string_view>
 

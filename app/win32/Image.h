@@ -4,7 +4,7 @@
 // description names ("mainicon_32", "mainicon_16").
 #pragma once
 
-#include "Control.h"
+#include "win32/Control.h"
 
 class TImage : public TGraphicControl {
 public:

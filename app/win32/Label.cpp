@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "Label.h"
+#include "win32/Label.h"
 
 #include <algorithm>
 
-#include "HighContrast.h"
-#include "WideText.h"
+#include "win32/HighContrast.h"
+#include "win32/WideText.h"
 
 namespace {
 constexpr UINT kFormat = DT_EXPANDTABS | DT_NOPREFIX;

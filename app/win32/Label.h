@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "Colour.h"
-#include "Control.h"
+#include "shared/Colour.h"
+#include "win32/Control.h"
 
 class TLabel : public TGraphicControl {
 public:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Panel.h"
+#include "win32/Panel.h"
 
-#include "HighContrast.h"
+#include "win32/HighContrast.h"
 #include "calc/Errors.h"
 
 namespace {

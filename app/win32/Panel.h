@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "Control.h"
+#include "win32/Control.h"
 
 class TPanel : public TWinControl {
 public:

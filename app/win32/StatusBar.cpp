@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "StatusBar.h"
+#include "win32/StatusBar.h"
 
 #include <commctrl.h>
 
-#include "WideText.h"
+#include "win32/WideText.h"
 #include "calc/Errors.h"
 
 TStatusBar::TStatusBar(TWinControl* parent, const TDesign& design) : TWinControl(parent, design) {

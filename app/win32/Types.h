@@ -10,6 +10,6 @@
 
 #include <type_traits>
 
-#include "HandlerTypes.h"
+#include "base/HandlerTypes.h"
 
 static_assert(std::is_same_v<Word, WORD>, "a handler's key is the system's virtual-key code");

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WideText.h"
+#include "win32/WideText.h"
 
 #include <windows.h>
 

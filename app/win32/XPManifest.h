@@ -3,7 +3,7 @@
 // resources (dizidozivuzude.manifest); it has no behaviour at run time.
 #pragma once
 
-#include "Control.h"
+#include "win32/Control.h"
 
 class TXPManifest : public TObject {
 public:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Start-up: application, title, main window, message loop. The exit code is
 // 0 on every orderly end, also after an error at start-up.
-#include "Controls.h"
-#include "Unit_Tarvanel.h"
+#include "win32/Controls.h"
+#include "window/Unit_Tarvanel.h"
 #include "calc/Errors.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

@@ -13,7 +13,7 @@
 
 #include "ProgramWindowProbe.h"
 #include "TypingTargets.h"
-#include "Unit_Tarvanel.h"
+#include "window/Unit_Tarvanel.h"
 #include "qt/Application.h"
 #include "qt/GuardedQApplication.h"
 #include "qt/Resources.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "ProgramWindowProbe.h"
-#include "Unit_Tarvanel.h"
+#include "window/Unit_Tarvanel.h"
 #include "qt/Application.h"
 #include "qt/GuardedQApplication.h"
 #include "qt/Resources.h"

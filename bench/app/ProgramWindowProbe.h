@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "Unit_Tarvanel.h"
+#include "window/Unit_Tarvanel.h"
 #include "qt/Application.h"
 
 // A probe has nobody to click an error box away, and a figure measured
@@ -26,7 +26,7 @@ inline void AbortOnAnyError(TApplication& application, const char* probe) {
 inline void OpenMainWindow(TApplication& application, const char* probe) {
     AbortOnAnyError(application, probe);
     Application->Initialize();
-    Application->Title = QStringLiteral("Dizidozivuzude");
+    Application->Title = "Dizidozivuzude";
     Application->CreateForm(Form_Tarvanel);
     Form_Tarvanel->show();
     Form_Tarvanel->activateWindow();

@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "InputLength.h"
+#include "shared/InputLength.h"
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
 

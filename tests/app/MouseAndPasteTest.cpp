@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "InputLength.h"
+#include "shared/InputLength.h"
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
 

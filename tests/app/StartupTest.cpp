@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Creating the main window: the first window created is the main window, its
+// Creating the main window: the first window created is the main window, the
+// variable it is created into holds it already while it is built, its
 // OnCreate runs once, after the construction, and a failed construction
 // reaches the caller and leaves no main window behind.
 #include <QTest>
@@ -19,6 +20,9 @@ public:
     static inline bool failConstruction = false;
     int onCreateCalls = 0;
     bool constructedAtOnCreate = false;
+    // What Probe_Form held while the constructor ran, and at OnCreate.
+    const ProbeForm* heldWhileBuilt = nullptr;
+    const ProbeForm* heldAtOnCreate = nullptr;
 
 private:
     bool constructed_ = false;
@@ -27,9 +31,11 @@ private:
 ProbeForm* Probe_Form = nullptr;
 
 ProbeForm::ProbeForm(QWidget* owner) : TForm(owner) {
+    heldWhileBuilt = Probe_Form;
     connect(this, &TForm::OnCreate, this, [this] {
         ++onCreateCalls;
         constructedAtOnCreate = constructed_;
+        heldAtOnCreate = Probe_Form;
     });
     if (failConstruction) throw Exception("Fenster kann nicht erzeugt werden");
     constructed_ = true;
@@ -45,6 +51,7 @@ private slots:
     void cleanup();
 
     void firstWindowIsTheMainWindowAndCreatedOnce();
+    void windowIsHeldWhileItIsBuilt();
     void failedConstructionReachesTheCaller();
     void mainWindowIsCreatedHiddenWithItsHintHandler();
 
@@ -78,6 +85,16 @@ void StartupTest::firstWindowIsTheMainWindowAndCreatedOnce() {
     std::unique_ptr<ProbeForm> second(Probe_Form);
     QVERIFY(second.get() != first);
     QCOMPARE(Application->MainForm(), static_cast<TForm*>(first));
+}
+
+// A handler that runs while the window is built (a field's OnChange as the
+// form description fills it in) reaches the window through its variable.
+void StartupTest::windowIsHeldWhileItIsBuilt() {
+    Application->CreateForm(Probe_Form);
+
+    QVERIFY(Probe_Form != nullptr);
+    QCOMPARE(Probe_Form->heldWhileBuilt, Probe_Form);
+    QCOMPARE(Probe_Form->heldAtOnCreate, Probe_Form);
 }
 
 void StartupTest::failedConstructionReachesTheCaller() {

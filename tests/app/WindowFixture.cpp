@@ -22,7 +22,7 @@ void NoteBindingFailure(QtMsgType type, const QMessageLogContext& context, const
 
 WindowFixture::WindowFixture(ErrorDisplay display) : application_(std::make_unique<TApplication>(*qApp)) {
     Application->Initialize();
-    Application->Title = QStringLiteral("Dizidozivuzude");
+    Application->Title = "Dizidozivuzude";
     if (display == ErrorDisplay::Captured) {
         Application->SetErrorDisplay(
             [this](const QString& caption, const QString& message) { errors.append({caption, message}); });

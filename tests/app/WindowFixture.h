@@ -12,7 +12,7 @@
 #include <QString>
 #include <memory>
 
-#include "Unit_Tarvanel.h"
+#include "window/Unit_Tarvanel.h"
 #include "qt/Application.h"
 
 struct ShownError {

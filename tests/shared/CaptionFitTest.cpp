@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "CaptionFit.h"
-#include "HintText.h"
+#include "shared/CaptionFit.h"
+#include "shared/HintText.h"
 
 namespace {
 

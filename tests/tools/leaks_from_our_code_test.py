@@ -36,8 +36,8 @@ def library(function, name):
 
 ALLOCATE = ("operator new(unsigned long)", VALGRIND, "")
 MAIN = ours("main", "/src/app/qt/main.cpp")
-OUR_WINDOW = [ours("TForm_Tarvanel::TForm_Tarvanel(QWidget*)", "/src/app/Unit_Tarvanel.cpp"),
-              ours("CreateForm<TForm_Tarvanel>", "/src/app/qt/Application.h"), MAIN]
+OUR_WINDOW = [ours("TForm_Tarvanel::TForm_Tarvanel(QWidget*)", "/src/app/window/Unit_Tarvanel.cpp"),
+              ours("CreateForm<TForm_Tarvanel>", "/src/app/base/BasicApplication.h"), MAIN]
 
 STACKS = {
     # A widget our window makes with new and never deletes.

@@ -18,7 +18,7 @@ import unittest
 
 SOURCE = os.environ.get("DIZI_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 SCRIPTS = os.path.join(SOURCE, "scripts")
-DESCRIPTION = os.path.join(SOURCE, "app", "Unit_Tarvanel.ui")
+DESCRIPTION = os.path.join(SOURCE, "app", "window", "Unit_Tarvanel.ui")
 
 
 def generate(generator, directory):

@@ -21,13 +21,13 @@ import xml.etree.ElementTree as ET
 
 SOURCE = os.environ.get("DIZI_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 GENERATOR = os.path.join(SOURCE, "scripts", "ui-to-win32.py")
-DESCRIPTION = os.path.join(SOURCE, "app", "Unit_Tarvanel.ui")
+DESCRIPTION = os.path.join(SOURCE, "app", "window", "Unit_Tarvanel.ui")
 MINGW_CXX = os.environ.get("DIZI_MINGW_CXX") or "x86_64-w64-mingw32-g++-posix"
 MINGW_PACKAGE = "g++-mingw-w64-x86-64-posix"
 
 # A window with the five handlers the description binds, on the real layer.
 WINDOW = r"""
-#include "Controls.h"
+#include "win32/Controls.h"
 #include "ui_Unit_Tarvanel.h"
 struct TForm_Tarvanel : TForm, Ui::Form_Tarvanel {
     explicit TForm_Tarvanel(TComponent* Owner) : TForm(Owner) { setupUi(this); }
@@ -71,7 +71,7 @@ def compile_window(directory):
     return subprocess.run(
         [MINGW_CXX, "-std=c++20", "-fsyntax-only", "-Wall", "-Wextra", "-Wconversion", "-Wsign-conversion",
          "-Wshadow", "-Werror", "-DUNICODE", "-D_UNICODE", "-DWIN32_LEAN_AND_MEAN",
-         "-I", directory, "-I", os.path.join(SOURCE, "app", "win32"), "-I", os.path.join(SOURCE, "app"),
+         "-I", directory, "-I", os.path.join(SOURCE, "app"),
          "-I", SOURCE, source],
         capture_output=True, text=True)
 

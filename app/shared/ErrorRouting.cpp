@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorRouting.h"
+#include "shared/ErrorRouting.h"
 
 #include "calc/Errors.h"
 

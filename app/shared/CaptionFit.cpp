@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CaptionFit.h"
+#include "shared/CaptionFit.h"
 
 #include <algorithm>
 #include <cmath>

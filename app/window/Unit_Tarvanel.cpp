@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Unit_Tarvanel.h"
+#include "window/Unit_Tarvanel.h"
 
 #include <exception>
 
-#include "Colour.h"
+#include "shared/Colour.h"
 #include "calc/NumberText.h"
 #include "calc/RecalculationOutcome.h"
 

@@ -24,4 +24,4 @@ using Word = std::uint16_t;  // a virtual-key code, Windows' WORD
 // The modifier keys held while a key went down.
 enum TShiftState : unsigned { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 
-#include "VirtualKeys.h"
+#include "shared/VirtualKeys.h"

@@ -3,16 +3,15 @@
 // Every control comes from the form description Unit_Tarvanel.ui, which also
 // binds the five published handlers below by name.
 //
-// This class is the same in both programs. "Controls.h" is the platform
-// layer's (app/qt/ or app/win32/, whichever is on the include path): the
-// controls, the application object and the neutral types the handlers take
-// (TObject, Word, TShiftState). "ui_Unit_Tarvanel.h" is generated from the
-// form description at build time, by uic for Qt and by
-// scripts/ui-to-win32.py for Win32; both declare the 47 components and a
-// setupUi that builds them and binds the handlers.
+// This class is the same in every program. "window/LayerControls.h" brings
+// the platform layer's controls (app/qt/, app/win32/ or app/web/, whichever
+// the build names). "ui_Unit_Tarvanel.h" is generated from the form
+// description at build time, by uic for Qt and by scripts/ui-to-win32.py and
+// scripts/ui-to-web.py for Win32 and the web; all declare the 47 components
+// and a setupUi that builds them and binds the handlers.
 #pragma once
 
-#include "Controls.h"
+#include "window/LayerControls.h"
 #include "calc/FieldRecord.h"
 #include "ui_Unit_Tarvanel.h"
 

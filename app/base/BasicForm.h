@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "HandlerTypes.h"
+#include "base/HandlerTypes.h"
 
 template <class Form, class WinControl>
 class BasicForm {
