@@ -47,6 +47,10 @@ test_packages+=(weston xwayland qt6-gtk-platformtheme)
 # scripts/leak-check.sh: the program under Valgrind's Memcheck on Xvfb,
 # with a D-Bus session bus.
 test_packages+=(valgrind dbus-daemon)
+# The accessibility test reads the program as a screen reader does, through
+# AT-SPI: Debian's pyatspi, the accessibility bus (at-spi2-core) on a D-Bus
+# session bus of its own.
+test_packages+=(python3-pyatspi at-spi2-core dbus-daemon)
 # The settings change test stands in for the platform's system locale
 # through Qt's private headers.
 test_packages+=(qt6-base-private-dev)

@@ -11,6 +11,7 @@
 
 #include "calc/Errors.h"
 #include "calc/NumberText.h"
+#include "qt/Accessibility.h"
 #include "qt/ErrorBox.h"
 #include "qt/Form.h"
 #include "shared/HintText.h"
@@ -66,6 +67,8 @@ void TApplication::Initialize() {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("DejaVu Sans")});
     QApplication::setStyle(new TooltipTimingStyle());
+    // What screen readers find in the window (Accessibility.h).
+    InstallAccessibleInterfaces();
     // A German program under a German locale: Qt's own texts in German too.
     LoadQtTranslations();
 

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "shared/CaptionFit.h"
+#include "qt/Accessibility.h"
 #include "qt/Colours.h"
 
 class TLabel : public QLabel {
@@ -46,6 +47,7 @@ public:
             setFixedSize(size());
             sizeFixed_ = true;
         }
+        const CaptionChangeNotice notice(this);
         setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     }
     void SetFontColor(TColor colour) { setFontColor(QColorOf(colour)); }

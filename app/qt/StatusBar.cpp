@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/StatusBar.h"
 
+#include "qt/Accessibility.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -10,6 +12,7 @@ void TStatusBar::setPanelText(int index, const QString& text) {
     if (texts_[index] == text) return;
     texts_[index] = text;
     update(panelRect(index));
+    NotifyPanelTextChanged(this, index);
 }
 
 QRect TStatusBar::panelRect(int index) const {

@@ -35,8 +35,14 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
 
 void TForm::Loaded() {
     for (const TControl* control : byElement_) {
-        if (control != nullptr && !control->Hint().empty() && control->ShowHint()) {
-            Page::SetTooltip(control->Element(), ShortHintPart(control->Hint()), kTooltipShowMs, kTooltipHideMs);
+        if (control == nullptr || control->Hint().empty()) continue;
+        const std::string_view hint = control->Hint();
+        // A screen reader names a control with a hint (a field, a result)
+        // by its short part and reads a long part, where it has one, after it.
+        Page::SetAccessibleName(control->Element(), ShortHintPart(hint),
+                                LongHintPart(hint) == ShortHintPart(hint) ? std::string_view() : LongHintPart(hint));
+        if (control->ShowHint()) {
+            Page::SetTooltip(control->Element(), ShortHintPart(hint), kTooltipShowMs, kTooltipHideMs);
         }
     }
 }

@@ -27,6 +27,10 @@ EM_JS(void, page_set_font_colour, (int element, int colour), { Page.setFontColou
 EM_JS(void, page_set_caption, (int element, const char* text, int length), {
     Page.setCaption(element, UTF8ToString(text, length));
 });
+EM_JS(void, page_set_accessible_name, (int element, const char* name, int nameLength, const char* description,
+                                       int descriptionLength), {
+    Page.setAccessibleName(element, UTF8ToString(name, nameLength), UTF8ToString(description, descriptionLength));
+});
 EM_JS(void, page_set_title, (const char* text, int length), { document.title = UTF8ToString(text, length); });
 EM_JS(int, page_input_text_length, (int element), { return lengthBytesUTF8(Page.inputText(element)); });
 EM_JS(void, page_input_text, (int element, char* buffer, int size), {
@@ -69,6 +73,11 @@ void SetFontColour(int element, TColor colour) { page_set_font_colour(element, s
 
 void SetCaption(int element, std::string_view caption) {
     page_set_caption(element, caption.data(), static_cast<int>(caption.size()));
+}
+
+void SetAccessibleName(int element, std::string_view name, std::string_view description) {
+    page_set_accessible_name(element, name.data(), static_cast<int>(name.size()), description.data(),
+                             static_cast<int>(description.size()));
 }
 
 void SetTitle(std::string_view title) { page_set_title(title.data(), static_cast<int>(title.size())); }

@@ -22,6 +22,9 @@ int Create(Kind kind, int parent, const TDesign& design);
 void SetText(int element, std::string_view text);
 void SetPanelText(int element, int panel, std::string_view text);
 void SetFontColour(int element, TColor colour);
+// What a screen reader calls a control, and the longer description it
+// may read after the name (none where empty).
+void SetAccessibleName(int element, std::string_view name, std::string_view description);
 // The window's caption: what a screen reader calls the window.
 void SetCaption(int element, std::string_view caption);
 // The tab's title, which stands for the program's task-bar entry.

@@ -99,6 +99,8 @@ public:
     // The control a system window of this program stands for, or null.
     static TWinControl* FromHandle(HWND handle);
 
+    // The graphic controls on this one, in creation order.
+    const std::vector<TControl*>& GraphicChildren() const { return graphicChildren_; }
     // The graphic control whose bounds hold `clientPoint`, topmost first.
     TControl* GraphicChildAt(POINT clientPoint) const;
 

@@ -8,6 +8,7 @@
 #include <windowsx.h>  // GET_WHEEL_DELTA_WPARAM
 
 #include "shared/LongMessage.h"
+#include "win32/WindowAccessibility.h"
 
 namespace {
 
@@ -133,6 +134,9 @@ LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_MOUSEWHEEL:
             view->ScrollTo(window, view->top - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
             return 0;
+        case WM_GETOBJECT:
+            if (const auto answer = AnswerAsMessage(window, wParam, lParam)) return *answer;
+            return DefWindowProcW(window, message, wParam, lParam);
         default:
             return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -151,6 +155,9 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         case WM_CLOSE:
             if (box != nullptr) box->closed = true;
             return 0;
+        case WM_GETOBJECT:
+            if (const auto answer = AnswerAsDialog(window, wParam, lParam)) return *answer;
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window, &paint);
@@ -226,7 +233,8 @@ void ShowLongErrorBox(HWND owner, const std::wstring& caption, const std::wstrin
         return;
     }
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
-    HWND text = CreateWindowExW(0, kViewClass, nullptr, WS_CHILD | WS_VISIBLE | WS_VSCROLL, textLeft, scale(kMargin),
+    // The message is the view's window text too: what screen readers read.
+    HWND text = CreateWindowExW(0, kViewClass, message.c_str(), WS_CHILD | WS_VISIBLE | WS_VSCROLL, textLeft, scale(kMargin),
                                 scale(kTextWidth), textHeight, window, nullptr, instance, nullptr);
     SetWindowLongPtrW(text, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&view));
     view.ScrollTo(text, 0);

@@ -9,6 +9,7 @@
 #include "shared/HintText.h"
 #include "shared/TooltipTimings.h"
 #include "win32/WideText.h"
+#include "win32/WindowAccessibility.h"
 #include "calc/Errors.h"
 
 namespace {
@@ -279,6 +280,9 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_SETTINGCHANGE:
             if (wParam == SPI_SETHIGHCONTRAST) ColoursChanged();
+            break;
+        case WM_GETOBJECT:
+            if (const auto answer = AnswerAsForm(*this, wParam, lParam)) return *answer;
             break;
         case WM_CLOSE:
             // Closing the main window ends the program; it is never refused.

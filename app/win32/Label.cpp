@@ -5,6 +5,7 @@
 
 #include "win32/HighContrast.h"
 #include "win32/WideText.h"
+#include "win32/WindowAccessibility.h"
 
 namespace {
 constexpr UINT kFormat = DT_EXPANDTABS | DT_NOPREFIX;
@@ -27,6 +28,7 @@ void TLabel::SetCaption(std::string_view caption) {
     shown_ = Widen(caption);
     Invalidate();
     FitCaption();
+    NotifyCaptionChanged(*this);
 }
 
 void TLabel::SetFontColor(TColor colour) {

@@ -2,6 +2,7 @@
 #include "win32/Panel.h"
 
 #include "win32/HighContrast.h"
+#include "win32/WindowAccessibility.h"
 #include "calc/Errors.h"
 
 namespace {
@@ -47,6 +48,9 @@ LRESULT CALLBACK TPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     }
     if (panel != nullptr && message == WM_ERASEBKGND) return 1;  // Paint fills it all
+    if (panel != nullptr && message == WM_GETOBJECT) {
+        if (const auto answer = AnswerAsHeader(*panel, wParam, lParam)) return *answer;
+    }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "win32/WideText.h"
+#include "win32/WindowAccessibility.h"
 #include "calc/Errors.h"
 
 TStatusBar::TStatusBar(TWinControl* parent, const TDesign& design) : TWinControl(parent, design) {
@@ -15,6 +16,7 @@ TStatusBar::TStatusBar(TWinControl* parent, const TDesign& design) : TWinControl
                                GetModuleHandleW(nullptr), nullptr);
     if (bar == nullptr) throw Exception("Statuszeile nicht erzeugt");
     Attach(bar);
+    MakeStatusBarAccessible(*this);
     int rightEdges[2] = {Host().Scale(design.panelWidths[0]), -1};
     SendMessageW(bar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(rightEdges));
     for (int i = 0; i < 2; ++i) {
@@ -26,4 +28,5 @@ void TStatusBar::SetPanelText(int index, const std::string& text) {
     if (text == texts_[index]) return;
     texts_[index] = text;
     SendMessageW(Handle(), SB_SETTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(Widen(text).c_str()));
+    NotifyPanelTextChanged(*this, index);
 }

@@ -75,6 +75,21 @@ EMPTY_RESULT_WITH_HINT = ("Label_NeuDurchschnittkurs", *FIELDS["Label_NeuDurchsc
 # A unit sign beside the first field: no hint of its own.
 UNIT_SIGN_WITHOUT_HINT = ("Label3", UNIT_SIGNS["Label3"])
 
+# What a screen reader reads of the nine results after the worked example
+# (100 shares bought at 10, today 8, buying 50): each result's hint, and its
+# figure, the caption without the blanks that pad some of them.
+WORKED_EXAMPLE_READ = [
+    ("Einkaufswert des Bestandes", "1000"),
+    ("aktueller Stand des Bestandes", "800"),
+    ("aktueller Gewinn/Verlust in Prozent", "-20,00"),
+    ("Zukaufwert der Aktien", "400"),
+    ("aktueller Gewinn/Verlust in Euro", "-200"),
+    ("Anzahl der Aktien nach Neukauf", "150"),
+    ("Bestand nach Zukauf", "1200"),
+    ("Gewinn/Verlust nach Zukauf", "-14,29"),
+    ("durchschittlicher Aktienkurs nach Zukauf", "9,33"),
+]
+
 # A glyph of 11 pixels has a few fully covered pixels per digit; three is
 # well below what any non-empty caption shows and well above noise.
 MIN_INK_PIXELS = 3

@@ -85,10 +85,6 @@ const Page = (() => {
         // A result field is named by its hint; the others are plain text.
         element = document.createElement(d.hint ? 'output' : 'div');
         element.className = d.autoSize ? 'label' : 'label fixed';
-        if (d.hint) {
-          element.setAttribute('aria-label', d.hint);
-          element.setAttribute('aria-live', 'off');
-        }
         if (d.centred) element.style.textAlign = 'center';
         element.textContent = d.caption || '';
         design(element, d, !d.autoSize);
@@ -99,7 +95,6 @@ const Page = (() => {
         element.setAttribute('inputmode', 'decimal');
         element.setAttribute('enterkeyhint', 'next');
         element.setAttribute('autocapitalize', 'off');
-        if (d.hint) element.setAttribute('aria-label', d.hint);
         design(element, d, true);
         routeKeys(element, elements.length);
         break;
@@ -125,6 +120,7 @@ const Page = (() => {
         design(element, d, true);
         break;
     }
+    expose(element, kinds[kind], d);
     const number = elements.length;
     element.dataset.control = number;
     // The component's name, by which the phone layout's style sheet places it.
@@ -132,6 +128,37 @@ const Page = (() => {
     elements.push(element);
     if (parent >= 0) elements[parent].append(element);
     return number;
+  }
+
+  // -- What screen readers find --
+  // The elements are the browser's own: a field is a text box, a result an
+  // output element whose text is its caption, named by the hint's short
+  // part (setAccessibleName, from the program). A result or a status panel
+  // that changes is not read out unasked, as a desktop label is not: the
+  // output element and the status bar would otherwise be live regions that
+  // speak on every keystroke and every move of the pointer. The bevels and
+  // the header's picture are drawing only.
+  function expose(element, kind, d) {
+    switch (kind) {
+      case 'label':
+        if (d.hint) element.setAttribute('aria-live', 'off');
+        break;
+      case 'statusbar':
+        element.setAttribute('role', 'status');
+        element.setAttribute('aria-live', 'off');
+        break;
+      case 'bevel':
+      case 'image':
+        element.setAttribute('aria-hidden', 'true');
+        break;
+    }
+  }
+
+  function setAccessibleName(number, name, description) {
+    const element = elements[number];
+    element.setAttribute('aria-label', name);
+    if (description) element.setAttribute('aria-description', description);
+    else element.removeAttribute('aria-description');
   }
 
   // -- Input fields --
@@ -449,6 +476,7 @@ const Page = (() => {
     setPanelText: (number, panel, text) => { elements[number].children[panel].textContent = text; },
     setFontColour: (number, colour) => { elements[number].style.color = rgb(colour); },
     setCaption: (number, caption) => { elements[number].setAttribute('aria-label', caption); },
+    setAccessibleName,
     inputText: (number) => elements[number].value,
     setMaxLength: (number, length) => { elements[number].maxLength = length; },
     focus,
