@@ -210,7 +210,8 @@ class WebKit(SeleniumDriver):
         self.session = x_session.Session(screen=(1280, 1024))
         try:
             self.session.start_x(cookie=True)
-            env = dict(self.session.env, LANG=LOCALES.get(language, language))
+            # (Mesa's shader cache would outlive the session's folder.)
+            env = dict(self.session.env, LANG=LOCALES.get(language, language), MESA_SHADER_CACHE_DISABLE="true")
             for folder in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
                 os.makedirs(env[folder], exist_ok=True)
             self.service = Service(WEBKIT_DRIVER, env=env)
