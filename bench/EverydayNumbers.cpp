@@ -25,6 +25,24 @@ const std::vector<TextPair>& EverydayTexts() {
     return texts;
 }
 
+const std::vector<TextPair>& LongTexts() {
+    static const std::vector<TextPair> texts = {
+        Pair("1234567,1234567"),  Pair("98765432,123456"), Pair("98765432109876"),  Pair("314159265358979"),
+        Pair("4500000,0000001"),  Pair("-12345678,901234"), Pair("86400000,000012"), Pair("123456789,12345"),
+        Pair("27182818284,5905"), Pair("1000000,0000005"), Pair("-7654321,765432"),  Pair("55555555,555555"),
+    };
+    return texts;
+}
+
+const std::vector<TextPair>& MixedTexts() {
+    static const std::vector<TextPair> texts = [] {
+        std::vector<TextPair> all = EverydayTexts();
+        all.insert(all.end(), LongTexts().begin(), LongTexts().end());
+        return all;
+    }();
+    return texts;
+}
+
 // Computed at run time in Number arithmetic, as the recalculation does; the
 // Nearest(...) are the Numbers nearest to the prices as typed.
 const std::vector<Number>& EverydayValues() {

@@ -21,6 +21,13 @@ struct TextPair {
 // of the recalculation: "12,34", "150", "33,3333333333333", "-200", ...
 const std::vector<TextPair>& EverydayTexts();
 
+// Long typed figures: 14 to 15 significant digits with up to 7 decimals,
+// such as "1234567,1234567" and "98765432109876".
+const std::vector<TextPair>& LongTexts();
+
+// The texts StrToFloat is timed on: the everyday ones and the long ones.
+const std::vector<TextPair>& MixedTexts();
+
 // Numbers FloatToStr writes in a recalculation: products of prices and share
 // counts, sums, differences and 15-digit quotients such as 100 / 3.
 const std::vector<Number>& EverydayValues();

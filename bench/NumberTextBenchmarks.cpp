@@ -14,15 +14,15 @@
 
 namespace {
 
-std::vector<std::string> CommaTexts() {
+std::vector<std::string> CommaTexts(const std::vector<TextPair>& pairs) {
     std::vector<std::string> texts;
-    for (const TextPair& pair : EverydayTexts()) texts.push_back(pair.comma);
+    for (const TextPair& pair : pairs) texts.push_back(pair.comma);
     return texts;
 }
 
-std::vector<std::string> FullStopTexts() {
+std::vector<std::string> FullStopTexts(const std::vector<TextPair>& pairs) {
     std::vector<std::string> texts;
-    for (const TextPair& pair : EverydayTexts()) texts.push_back(pair.fullStop);
+    for (const TextPair& pair : pairs) texts.push_back(pair.fullStop);
     return texts;
 }
 
@@ -41,13 +41,13 @@ void ConvertAll(benchmark::State& state, const std::vector<Input>& inputs, Conve
     ReportAllocations(state, HeapAllocationsSoFar() - before, runs());
 }
 
-void StrToFloatOurs(benchmark::State& state) {
-    const std::vector<std::string> texts = CommaTexts();
+void StrToFloatOurs(benchmark::State& state, const std::vector<TextPair>& (*pairs)()) {
+    const std::vector<std::string> texts = CommaTexts(pairs());
     ConvertAll(state, texts, [](const std::string& text) { return StrToFloat(text); });
 }
 
-void StrToFloatStrtold(benchmark::State& state) {
-    const std::vector<std::string> texts = FullStopTexts();
+void StrToFloatStrtold(benchmark::State& state, const std::vector<TextPair>& (*pairs)()) {
+    const std::vector<std::string> texts = FullStopTexts(pairs());
     ConvertAll(state, texts, [](const std::string& text) { return ReferenceStrToFloat(text); });
 }
 
@@ -70,8 +70,13 @@ void FormatSnprintf(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(StrToFloatOurs)->Name("StrToFloat/ours");
-BENCHMARK(StrToFloatStrtold)->Name("StrToFloat/strtold");
+// The mix, and its two halves on their own.
+BENCHMARK_CAPTURE(StrToFloatOurs, mix, MixedTexts)->Name("StrToFloat/ours");
+BENCHMARK_CAPTURE(StrToFloatStrtold, mix, MixedTexts)->Name("StrToFloat/strtold");
+BENCHMARK_CAPTURE(StrToFloatOurs, everyday, EverydayTexts)->Name("StrToFloat/everyday/ours");
+BENCHMARK_CAPTURE(StrToFloatStrtold, everyday, EverydayTexts)->Name("StrToFloat/everyday/strtold");
+BENCHMARK_CAPTURE(StrToFloatOurs, long, LongTexts)->Name("StrToFloat/long/ours");
+BENCHMARK_CAPTURE(StrToFloatStrtold, long, LongTexts)->Name("StrToFloat/long/strtold");
 BENCHMARK(FloatToStrOurs)->Name("FloatToStr/ours");
 BENCHMARK(FloatToStrSnprintf)->Name("FloatToStr/snprintf");
 BENCHMARK(FormatOurs)->Name("Format/ours");

@@ -32,7 +32,7 @@ bool Report(const std::string& what, const std::string& ours, const std::string&
 
 bool ConversionsAgree() {
     bool same = true;
-    for (const TextPair& text : EverydayTexts()) {
+    for (const TextPair& text : MixedTexts()) {
         const Number ours = StrToFloat(text.comma);
         const Number reference = ReferenceStrToFloat(text.fullStop);
         if (!SameBits(ours, reference)) {

@@ -34,6 +34,8 @@ import sys
 # should be.
 PAIRS = [
     ("StrToFloat", "StrToFloat/ours", "StrToFloat/strtold", 3),
+    ("  everyday texts", "StrToFloat/everyday/ours", "StrToFloat/everyday/strtold", 3),
+    ("  long texts", "StrToFloat/long/ours", "StrToFloat/long/strtold", 3),
     ("FloatToStr", "FloatToStr/ours", "FloatToStr/snprintf", 4),
     ("Format %-*.*f 8 2", "Format/ours", "Format/snprintf", 3),
     ("Recalculate", "Recalculate/ours", "Recalculate/strtold+snprintf", 3),

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QList>
 #include <QPointer>
 #include <QStyle>
@@ -278,10 +279,10 @@ private:
 // whose name is the whole message, as a short message's label is.
 class LongMessageAccessible final : public QAccessibleWidget {
 public:
-    explicit LongMessageAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
+    explicit LongMessageAccessible(QPlainTextEdit* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return widget()->property("text").toString();
+        if (kind == QAccessible::Name) return static_cast<const QPlainTextEdit*>(widget())->toPlainText();
         return QAccessibleWidget::text(kind);
     }
     // Its viewport and scroll bar hold nothing to read.
@@ -297,10 +298,10 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
     if (auto* form = qobject_cast<TForm*>(object)) return new FormAccessible(form);
     if (auto* panel = qobject_cast<TPanel*>(object)) return new PanelAccessible(panel);
     if (auto* bar = qobject_cast<TStatusBar*>(object)) return new StatusBarAccessible(bar);
-    // The error box's view, known by its class's name (it has no header).
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget != nullptr && className.endsWith(QLatin1String("LongMessageView"))) {
-        return new LongMessageAccessible(widget);
+    // The error box's text view, known by its name.
+    if (auto* view = qobject_cast<QPlainTextEdit*>(object);
+        view != nullptr && view->objectName() == QLatin1String("ErrorMessage")) {
+        return new LongMessageAccessible(view);
     }
     if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && object->inherits("TLabel")) {
         return new LabelAccessible(label);

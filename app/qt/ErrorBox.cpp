@@ -3,25 +3,26 @@
 
 #include "qt/NeverMaximised.h"
 
-#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QList>
-#include <QPaintEvent>
-#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <climits>
 
 #include "shared/LongMessage.h"
@@ -30,137 +31,10 @@ namespace {
 
 constexpr int kWrapWidth = 420;
 
-// Whether `position` falls between the two halves of a surrogate pair.
-bool SplitsSurrogatePair(const QString& text, qsizetype position) {
-    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
-           text[position].isLowSurrogate();
-}
-
-bool IsLineBreak(QChar c) { return ::IsLineBreak(c.unicode()); }
-
 bool FitsALabel(const QString& message) {
     return FitsAPlainBox(std::u16string_view(reinterpret_cast<const char16_t*>(message.utf16()), static_cast<std::size_t>(message.size())),
                          [](char16_t c) { return QChar(c).isSpace(); });
 }
-
-// Read-only view of a long message that draws only the rows in sight.
-// QPlainTextEdit lays a paragraph out whole, and a pasted million characters
-// without a blank are one paragraph: a million digits took it over two
-// minutes to wrap, searching for a word boundary anew on every line. Here
-// the rows are found in one pass over the characters' advances (wrapping
-// after a blank where there is one, else anywhere), and each paint shapes
-// only the few rows it shows. Every character of the message is in some row;
-// line breaks in the message start a new row.
-class LongMessageView final : public QAbstractScrollArea {
-    Q_OBJECT
-    // The whole message, as the view shows it.
-    Q_PROPERTY(QString text READ text CONSTANT)
-
-public:
-    LongMessageView(const QString& message, QSize size, QWidget* parent)
-        : QAbstractScrollArea(parent), message_(message) {
-        setFrameShape(QFrame::NoFrame);
-        viewport()->setAutoFillBackground(false);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        setFixedSize(size);
-        const int textWidth = size.width() - verticalScrollBar()->sizeHint().width() - 2 * kMargin;
-        BreakIntoRows(std::max(textWidth, 1));
-        const int lineHeight = fontMetrics().lineSpacing();
-        verticalScrollBar()->setSingleStep(lineHeight);
-        verticalScrollBar()->setPageStep(size.height());
-        verticalScrollBar()->setRange(
-            0, std::max(0, static_cast<int>(std::min<qsizetype>(rows_.size() * lineHeight, INT_MAX / 2)) -
-                               size.height()));
-    }
-
-    QString text() const { return message_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(viewport());
-        painter.setPen(palette().color(QPalette::WindowText));
-        const QFontMetrics metrics = fontMetrics();
-        const int lineHeight = metrics.lineSpacing();
-        const int offset = verticalScrollBar()->value();
-        const qsizetype first = std::max(0, (offset + event->rect().top()) / lineHeight);
-        const qsizetype last = std::min(rows_.size() - 1, qsizetype((offset + event->rect().bottom()) / lineHeight));
-        for (qsizetype row = first; row <= last; ++row) {
-            const int top = static_cast<int>(row * lineHeight) - offset;
-            const auto [start, length] = rows_[row];
-            painter.drawText(QPoint(kMargin, top + metrics.ascent()), message_.mid(start, length));
-        }
-    }
-
-    void scrollContentsBy(int, int) override { viewport()->update(); }
-
-private:
-    static constexpr int kMargin = 2;
-
-    struct Row {
-        qsizetype start;
-        qsizetype length;
-    };
-
-    // Greedy wrapping on the advances of single characters, cached per
-    // character: the sum is what drawText needs give or take kerning, for
-    // which the margin leaves room.
-    void BreakIntoRows(int width) {
-        const QFontMetricsF metrics(font());
-        std::array<qreal, 128> ascii{};
-        for (char16_t c = 0; c < ascii.size(); ++c) ascii[c] = metrics.horizontalAdvance(QChar(c));
-        QHash<char32_t, qreal> others;
-        auto advance = [&](qsizetype at, qsizetype length) -> qreal {
-            const char16_t c = message_[at].unicode();
-            if (c < ascii.size()) return ascii[c];
-            const char32_t key = length == 2 ? QChar::surrogateToUcs4(c, message_[at + 1].unicode()) : c;
-            auto found = others.constFind(key);
-            if (found == others.constEnd()) {
-                found = others.insert(key, metrics.horizontalAdvance(message_.mid(at, length)));
-            }
-            return *found;
-        };
-
-        qsizetype start = 0;         // of the row being filled
-        qreal used = 0;              // its width so far
-        qsizetype afterBlank = -1;   // where it could wrap at a word boundary
-        qreal usedAtBlank = 0;
-        const qsizetype size = message_.size();
-        for (qsizetype at = 0; at < size;) {
-            const QChar c = message_[at];
-            if (IsLineBreak(c)) {
-                rows_.append({start, at - start});
-                at += (c == u'\r' && at + 1 < size && message_[at + 1] == u'\n') ? 2 : 1;
-                start = at;
-                used = 0;
-                afterBlank = -1;
-                continue;
-            }
-            const qsizetype length = SplitsSurrogatePair(message_, at + 1) ? 2 : 1;
-            // A combining mark stays with the character it belongs to.
-            const bool mark = c.isMark();
-            const qreal w = advance(at, length);
-            if (!mark && at > start && used + w > width) {
-                const bool atBlank = afterBlank > start;
-                const qsizetype end = atBlank ? afterBlank : at;
-                rows_.append({start, end - start});
-                used = atBlank ? used - usedAtBlank : 0;
-                start = end;
-                afterBlank = -1;
-            }
-            used += w;
-            at += length;
-            if (c == u' ') {
-                afterBlank = at;
-                usedAtBlank = used;
-            }
-        }
-        rows_.append({start, size - start});
-    }
-
-    QString message_;
-    QList<Row> rows_;
-};
 
 QWidget* MessageWidget(const QString& message, QWidget* parent) {
     if (FitsALabel(message)) {
@@ -174,9 +48,69 @@ QWidget* MessageWidget(const QString& message, QWidget* parent) {
         label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(message) + 2, kWrapWidth));
         return label;
     }
+    // Qt's own read-only text view, on the box's face like the label, sized
+    // to the screen so that the box and its OK button always fit. It wraps
+    // at blanks, and anywhere in a word wider than itself.
+    auto* view = new QPlainTextEdit(parent);
+    // Named before it has a text: its accessible interface, which reads the
+    // message as a label's, is chosen by this name when it is first asked
+    // for, as the text is set.
+    view->setObjectName(QStringLiteral("ErrorMessage"));
+    view->setReadOnly(true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->viewport()->setAutoFillBackground(false);
+    view->setBackgroundVisible(false);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // every line wraps
+    view->setPlainText(message);
+    // Half the screen wide, and as high as the text, up to a third of it.
     const QScreen* screen = parent->screen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    return new LongMessageView(message, QSize(available.width() / 2, available.height() / 3), parent);
+    const int width = available.width() / 2;
+    const int margins = 2 * static_cast<int>(view->document()->documentMargin());
+    const int textWidth = width - view->verticalScrollBar()->sizeHint().width() - margins;
+    const QFontMetrics metrics = view->fontMetrics();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, std::max(textWidth, 1), INT_MAX),
+                                              Qt::TextWordWrap | Qt::TextWrapAnywhere, message);
+    // The view puts its lines a line spacing apart, the measure its height.
+    const int lines = (needed.height() + metrics.height() - 1) / std::max(metrics.height(), 1);
+    view->setFixedSize(width, std::min(available.height() / 3, lines * metrics.lineSpacing() + margins + 2));
+    return view;
+}
+
+// Ctrl+C copies the selection, or the whole message when nothing is
+// selected, as the platform's message boxes do.
+void CopyMessage(QWidget* text) {
+    if (auto* view = qobject_cast<QPlainTextEdit*>(text)) {
+        if (view->textCursor().hasSelection()) {
+            view->copy();
+        } else {
+            QApplication::clipboard()->setText(view->toPlainText());
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(text)) {
+        QApplication::clipboard()->setText(label->hasSelectedText() ? label->selectedText() : label->text());
+    }
+}
+
+// The keys that read a long message, as in a viewer: they scroll it
+// whatever has the focus in the box (at first OK). Returns whether `key`
+// was one of them.
+bool ScrollMessage(QWidget* text, const QKeyEvent* key) {
+    auto* view = qobject_cast<QPlainTextEdit*>(text);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (view == nullptr || (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)) return false;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (key->key()) {
+        case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+        case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+        case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+        case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+        case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+        case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+        default: return false;
+    }
+    view->verticalScrollBar()->triggerAction(action);
+    return true;
 }
 
 // The box guards itself against a maximise from its first show on, when its
@@ -186,15 +120,39 @@ QWidget* MessageWidget(const QString& message, QWidget* parent) {
 // window, a native child window as well. Qt's Wayland platform gives each
 // of them a subsurface and never shows what they repaint there: the results
 // typed after the first error box stayed blank.
+//
+// It also takes the reading keys of its message before the control with the
+// focus does: the OK button would ignore them, the text view would move its
+// caret or copy nothing.
 class ErrorDialog final : public QDialog {
 public:
     using QDialog::QDialog;
+
+    void ReadWithKeys(QWidget* text, const QList<QWidget*>& controls) {
+        text_ = text;
+        for (QWidget* control : controls) control->installEventFilter(this);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override {
         QDialog::showEvent(event);
         KeepFromMaximising(this);
     }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Copy)) {
+                CopyMessage(text_);
+                return true;
+            }
+            if (ScrollMessage(text_, key)) return true;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* text_ = nullptr;
 };
 
 }  // namespace
@@ -230,6 +188,7 @@ void ShowErrorBox(QWidget* owner, const QString& caption, const QString& message
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setIcon(QIcon());  // a plain OK, as on every classic message box
     ok->setFocus();
+    box.ReadWithKeys(text, {text, ok});
 
     box.exec();
 
@@ -241,4 +200,3 @@ void ShowErrorBox(QWidget* owner, const QString& caption, const QString& message
     }
 }
 
-#include "ErrorBox.moc"

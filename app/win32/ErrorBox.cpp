@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <vector>
 
-#include <windowsx.h>  // GET_WHEEL_DELTA_WPARAM
+#include <commctrl.h>  // SetWindowSubclass
 
 #include "shared/LongMessage.h"
 #include "win32/WindowAccessibility.h"
@@ -20,126 +19,10 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 
 constexpr wchar_t kBoxClass[] = L"TLongErrorBox";
-constexpr wchar_t kViewClass[] = L"TLongMessageView";
-
-bool IsLineBreak(wchar_t c) { return ::IsLineBreak(static_cast<char16_t>(c)); }
 
 bool FitsAMessageBox(const std::wstring& message) {
     return FitsAPlainBox(std::u16string_view(reinterpret_cast<const char16_t*>(message.data()), message.size()),
                          [](char16_t c) { return iswspace(static_cast<wint_t>(c)) != 0; });
-}
-
-// The scrolling text: the rows are found once, in one pass over the
-// characters' widths, wrapping after a blank where there is one and
-// anywhere else where there is none; a paint draws only the rows in view.
-struct MessageView {
-    const std::wstring* text = nullptr;
-    HFONT font = nullptr;
-    int lineHeight = 13;
-    std::vector<std::size_t> rowStarts;  // and the text's end after the last row
-    int top = 0;                          // the first row in view
-
-    void BreakIntoRows(HDC dc, int width) {
-        const std::wstring& t = *text;
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        lineHeight = metrics.tmHeight;
-        const std::size_t slice = static_cast<std::size_t>(std::max(8, 4 * width / std::max(1, static_cast<int>(metrics.tmAveCharWidth))));
-        std::size_t start = 0;
-        while (start < t.size()) {
-            rowStarts.push_back(start);
-            const std::size_t count = std::min(slice, t.size() - start);
-            int fit = 0;
-            SIZE size{};
-            GetTextExtentExPointW(dc, t.data() + start, static_cast<int>(count), width, &fit, nullptr, &size);
-            std::size_t end = start + std::max<std::size_t>(1, static_cast<std::size_t>(fit));
-            // A line break ends the row; else wrap after the last blank that fits.
-            std::size_t next = end;
-            const auto lineBreak = std::find_if(t.begin() + static_cast<std::ptrdiff_t>(start),
-                                                t.begin() + static_cast<std::ptrdiff_t>(end), IsLineBreak);
-            if (lineBreak != t.begin() + static_cast<std::ptrdiff_t>(end)) {
-                next = static_cast<std::size_t>(lineBreak - t.begin()) + 1;
-                if (t[next - 1] == L'\r' && next < t.size() && t[next] == L'\n') ++next;
-            } else if (end < t.size()) {
-                for (std::size_t i = end; i > start + 1; --i) {
-                    if (t[i - 1] == L' ') {
-                        next = i;
-                        break;
-                    }
-                }
-            }
-            start = next;
-        }
-        rowStarts.push_back(t.size());
-    }
-
-    int Rows() const { return static_cast<int>(rowStarts.size()) - 1; }
-
-    void Paint(HWND window, HDC dc) const {
-        RECT client{};
-        GetClientRect(window, &client);
-        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-        HGDIOBJ old = SelectObject(dc, font);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        for (int row = top, y = 0; row < Rows() && y < client.bottom; ++row, y += lineHeight) {
-            std::size_t from = rowStarts[static_cast<std::size_t>(row)];
-            std::size_t to = rowStarts[static_cast<std::size_t>(row) + 1];
-            while (to > from && IsLineBreak((*text)[to - 1])) --to;
-            TextOutW(dc, 0, y, text->data() + from, static_cast<int>(to - from));
-        }
-        SelectObject(dc, old);
-    }
-
-    void ScrollTo(HWND window, int row) {
-        RECT client{};
-        GetClientRect(window, &client);
-        const int page = std::max(1, static_cast<int>(client.bottom) / lineHeight);
-        top = std::clamp(row, 0, std::max(0, Rows() - page));
-        SCROLLINFO info{sizeof info, SIF_ALL, 0, std::max(0, Rows() - 1), static_cast<UINT>(page), top, 0};
-        SetScrollInfo(window, SB_VERT, &info, TRUE);
-        InvalidateRect(window, nullptr, TRUE);
-    }
-};
-
-LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* view = reinterpret_cast<MessageView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (view == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(window, &paint);
-            view->Paint(window, dc);
-            EndPaint(window, &paint);
-            return 0;
-        }
-        case WM_VSCROLL: {
-            SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
-            GetScrollInfo(window, SB_VERT, &info);
-            int row = view->top;
-            switch (LOWORD(wParam)) {
-                case SB_LINEUP: --row; break;
-                case SB_LINEDOWN: ++row; break;
-                case SB_PAGEUP: row -= static_cast<int>(info.nPage); break;
-                case SB_PAGEDOWN: row += static_cast<int>(info.nPage); break;
-                case SB_THUMBTRACK:
-                case SB_THUMBPOSITION: row = info.nTrackPos; break;
-                case SB_TOP: row = 0; break;
-                case SB_BOTTOM: row = view->Rows(); break;
-                default: break;
-            }
-            view->ScrollTo(window, row);
-            return 0;
-        }
-        case WM_MOUSEWHEEL:
-            view->ScrollTo(window, view->top - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
-            return 0;
-        case WM_GETOBJECT:
-            if (const auto answer = AnswerAsMessage(window, wParam, lParam)) return *answer;
-            return DefWindowProcW(window, message, wParam, lParam);
-        default:
-            return DefWindowProcW(window, message, wParam, lParam);
-    }
 }
 
 struct LongBox {
@@ -169,11 +52,28 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         }
         default:
+            // A read-only edit control asks for WM_CTLCOLORSTATIC, which
+            // paints it on the box's own face, as the message box's text.
             return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
-void RegisterClasses() {
+// Screen readers read the edit control's text as the box's message, static
+// text as the system's message box has it, rather than as a field to edit.
+// Clicked into, the control leaves Tab, Return and Escape to the box, as a
+// read-only text of a dialog does: a multi-line edit control would take
+// them all.
+LRESULT CALLBACK MessageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_GETOBJECT) {
+        if (const auto answer = AnswerAsMessage(window, wParam, lParam)) return *answer;
+    }
+    if (message == WM_GETDLGCODE) {
+        return DefSubclassProc(window, message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void RegisterBoxClass() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -184,13 +84,61 @@ void RegisterClasses() {
     windowClass.lpfnWndProc = BoxProc;
     windowClass.lpszClassName = kBoxClass;
     RegisterClassExW(&windowClass);
-    windowClass.lpfnWndProc = ViewProc;
-    windowClass.lpszClassName = kViewClass;
-    RegisterClassExW(&windowClass);
+}
+
+// The whole message on the clipboard, as Ctrl+C in the system's message box
+// puts its text there.
+void CopyToClipboard(HWND owner, const std::wstring& text) {
+    if (!OpenClipboard(owner)) return;
+    EmptyClipboard();
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+        auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
+        std::copy(text.begin(), text.end(), copy);
+        copy[text.size()] = L'\0';
+        GlobalUnlock(memory);
+        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+// The keys that read a long text, wherever the focus is in the box (at
+// first on OK): they scroll the text as in a viewer, rather than move the
+// edit control's caret, which would scroll only once it left the view.
+// Ctrl+C copies the selection, or the whole message when none is made.
+// Returns whether the key was one of them.
+bool ReadingKey(const MSG& msg, HWND text, const std::wstring& message) {
+    if (msg.message != WM_KEYDOWN) return false;
+    const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    int scroll = -1;
+    switch (msg.wParam) {
+        case VK_PRIOR: scroll = SB_PAGEUP; break;
+        case VK_NEXT: scroll = SB_PAGEDOWN; break;
+        case VK_UP: scroll = SB_LINEUP; break;
+        case VK_DOWN: scroll = SB_LINEDOWN; break;
+        case VK_HOME: scroll = SB_TOP; break;
+        case VK_END: scroll = SB_BOTTOM; break;
+        case 'C':
+        case VK_INSERT:
+            if (!control) return false;
+            {
+                DWORD start = 0;
+                DWORD end = 0;
+                SendMessageW(text, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+                if (start != end) {
+                    SendMessageW(text, WM_COPY, 0, 0);
+                } else {
+                    CopyToClipboard(GetParent(text), message);
+                }
+            }
+            return true;
+        default: return false;
+    }
+    SendMessageW(text, WM_VSCROLL, MAKEWPARAM(scroll, 0), 0);
+    return true;
 }
 
 void ShowLongErrorBox(HWND owner, const std::wstring& caption, const std::wstring& message) {
-    RegisterClasses();
+    RegisterBoxClass();
     HINSTANCE instance = GetModuleHandleW(nullptr);
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -200,44 +148,56 @@ void ShowLongErrorBox(HWND owner, const std::wstring& caption, const std::wstrin
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
-
-    MessageView view;
-    view.text = &message;
-    view.font = font;
-    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
     HGDIOBJ old = SelectObject(screen, font);
-    view.BreakIntoRows(screen, scale(kTextWidth) - scrollBar);
+    TEXTMETRICW textMetrics{};
+    GetTextMetricsW(screen, &textMetrics);
     SelectObject(screen, old);
     ReleaseDC(nullptr, screen);
+    const int lineHeight = textMetrics.tmHeight;
 
     const int icon = GetSystemMetrics(SM_CXICON);
     const int textLeft = scale(kMargin) * 2 + icon;
-    const int textHeight = view.lineHeight * std::min(kVisibleRows, std::max(1, view.Rows()));
-    const int clientWidth = textLeft + scale(kTextWidth) + scale(kMargin);
-    const int clientHeight = scale(kMargin) * 3 + textHeight + scale(kButtonHeight);
+    const int textWidth = scale(kTextWidth);
     constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     constexpr DWORD exStyle = WS_EX_DLGMODALFRAME;
-    RECT outer{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
-    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
 
     LongBox box;
-    HWND window = CreateWindowExW(exStyle, kBoxClass, caption.c_str(), style, left, top, width, height, owner,
-                                  nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(exStyle, kBoxClass, caption.c_str(), style, 0, 0, 0, 0, owner, nullptr, instance,
+                                  nullptr);
     if (window == nullptr) {
         DeleteObject(font);
         MessageBoxW(owner, message.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
         return;
     }
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
-    // The message is the view's window text too: what screen readers read.
-    HWND text = CreateWindowExW(0, kViewClass, message.c_str(), WS_CHILD | WS_VISIBLE | WS_VSCROLL, textLeft, scale(kMargin),
-                                scale(kTextWidth), textHeight, window, nullptr, instance, nullptr);
-    SetWindowLongPtrW(text, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&view));
-    view.ScrollTo(text, 0);
+    // The system's read-only multi-line edit control: it wraps the text at
+    // blanks, and anywhere in a word wider than itself, and scrolls it.
+    HWND text = CreateWindowExW(0, L"EDIT", nullptr,
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+                                textLeft, scale(kMargin), textWidth, lineHeight * kVisibleRows, window, nullptr,
+                                instance, nullptr);
+    SetWindowSubclass(text, MessageProc, 0, 0);
+    SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(text, EM_SETLIMITTEXT, 0, 0);  // no limit of its own on what it shows
+    SetWindowTextW(text, message.c_str());
+    // As high as the text, up to kVisibleRows rows. (Each change of its size
+    // wraps the text anew, which takes the control a while under Wine.)
+    const auto rows = static_cast<int>(SendMessageW(text, EM_GETLINECOUNT, 0, 0));
+    const int textHeight = lineHeight * std::clamp(rows, 1, kVisibleRows);
+    if (rows < kVisibleRows) {
+        SetWindowPos(text, nullptr, 0, 0, textWidth, textHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    const int clientWidth = textLeft + textWidth + scale(kMargin);
+    const int clientHeight = scale(kMargin) * 3 + textHeight + scale(kButtonHeight);
+    RECT outer{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+
     HWND ok = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                               (clientWidth - scale(kButtonWidth)) / 2, clientHeight - scale(kMargin) - scale(kButtonHeight),
                               scale(kButtonWidth), scale(kButtonHeight), window, reinterpret_cast<HMENU>(IDOK),
@@ -257,6 +217,8 @@ void ShowLongErrorBox(HWND owner, const std::wstring& caption, const std::wstrin
             break;
         }
         if (got < 0) break;
+        const bool inBox = msg.hwnd == window || IsChild(window, msg.hwnd);
+        if (inBox && ReadingKey(msg, text, message)) continue;
         if (msg.message == WM_MOUSEWHEEL) msg.hwnd = text;
         if (!IsDialogMessageW(window, &msg)) {
             TranslateMessage(&msg);
@@ -265,6 +227,7 @@ void ShowLongErrorBox(HWND owner, const std::wstring& caption, const std::wstrin
     }
     if (ownerWasEnabled) EnableWindow(owner, TRUE);
     if (owner != nullptr) SetActiveWindow(owner);
+    RemoveWindowSubclass(text, MessageProc, 0);
     DestroyWindow(window);
     DeleteObject(font);
 }

@@ -81,7 +81,7 @@ DecimalDigits DeriveDecimalDigits(Number x, int precision, long decimals) {
 
     std::uint64_t s = RoundHalfEven(ScaleByPowerOfTen(m, 18L - exponent));
     if (s >= kTenToEighteen) {
-        s = RoundHalfEven(Number(s) / 10);
+        s = RoundHalfEven(DivideByPowerOfTen(Number(s), 1));
         ++exponent;
     }
     // Now s < 10^18: the estimate of the exponent is at most one too small,

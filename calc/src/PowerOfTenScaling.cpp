@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "PowerOfTenScaling.h"
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 namespace detail {
 
 // Each entry is the Number nearest to its power of ten, written as bits: a
 // decimal literal would be read by the compiler into whatever long double
 // the target has. Printed by tests/calc/PrintPowersOfTen.cpp from an exact
-// computation, and checked entry by entry by the tests.
-constinit const Number kPowersOfTenUnits[32] = {
+// computation, and checked entry by entry by the tests. (constexpr here,
+// so that the divisors below are worked out by the compiler.)
+constexpr Number kPowersOfTenUnits[32] = {
     Number::FromParts(false, 0x3fff, 0x8000000000000000),  // 1e0
     Number::FromParts(false, 0x4002, 0xa000000000000000),  // 1e1
     Number::FromParts(false, 0x4005, 0xc800000000000000),  // 1e2
@@ -42,7 +47,7 @@ constinit const Number kPowersOfTenUnits[32] = {
     Number::FromParts(false, 0x4065, 0xfc6f7c4045812296),  // 1e31
 };
 
-constinit const Number kPowersOfTenThirtyTwos[16] = {
+constexpr Number kPowersOfTenThirtyTwos[16] = {
     Number::FromParts(false, 0x3fff, 0x8000000000000000),  // 1e0
     Number::FromParts(false, 0x4069, 0x9dc5ada82b70b59e),  // 1e32
     Number::FromParts(false, 0x40d3, 0xc2781f49ffcfa6d5),  // 1e64
@@ -61,7 +66,7 @@ constinit const Number kPowersOfTenThirtyTwos[16] = {
     Number::FromParts(false, 0x4639, 0xb83ed8dc0795a262),  // 1e480
 };
 
-constinit const Number kPowersOfTenFiveTwelves[10] = {
+constexpr Number kPowersOfTenFiveTwelves[10] = {
     Number::FromParts(false, 0x3fff, 0x8000000000000000),  // 1e0
     Number::FromParts(false, 0x46a3, 0xe319a0aea60e91c7),  // 1e512
     Number::FromParts(false, 0x4d48, 0xc976758681750c17),  // 1e1024
@@ -73,5 +78,27 @@ constinit const Number kPowersOfTenFiveTwelves[10] = {
     Number::FromParts(false, 0x7525, 0xc46052028a20979b),  // 1e4096
     Number::FromParts(false, 0x7bca, 0xae3511626ed559f0),  // 1e4608
 };
+
+// Each divisor from its entry above, with the reciprocal worked out at
+// compile time.
+template <std::size_t N>
+constexpr std::array<Number::Divisor, N> Divisors(const Number (&powers)[N]) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Number::Divisor, N>{Number::Divisor(powers[I])...};
+    }(std::make_index_sequence<N>());
+}
+
+constinit const std::array<Number::Divisor, 32> kDivisorsUnits = Divisors(kPowersOfTenUnits);
+constinit const std::array<Number::Divisor, 16> kDivisorsThirtyTwos = Divisors(kPowersOfTenThirtyTwos);
+constinit const std::array<Number::Divisor, 10> kDivisorsFiveTwelves = Divisors(kPowersOfTenFiveTwelves);
+
+Number DivideByPowerOfTen(Number m, std::size_t a) {
+    const std::size_t thirtyTwos = (a / 32) % 16;
+    const std::size_t fiveTwelves = a / 512;
+    m = m / kDivisorsUnits[a % 32];
+    if (thirtyTwos != 0) m = m / kDivisorsThirtyTwos[thirtyTwos];
+    if (fiveTwelves != 0) m = m / kDivisorsFiveTwelves[fiveTwelves];
+    return m;
+}
 
 }  // namespace detail

@@ -10,6 +10,9 @@
 // 10^480, then by 10^512.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "calc/NumberText.h"
 
 namespace detail {
@@ -19,24 +22,27 @@ namespace detail {
 extern const Number kPowersOfTenUnits[32];
 extern const Number kPowersOfTenThirtyTwos[16];
 extern const Number kPowersOfTenFiveTwelves[10];
+// The same Numbers as divisors known ahead: dividing by them gives the same
+// bits as dividing by the Numbers above, without a division instruction.
+extern const std::array<Number::Divisor, 32> kDivisorsUnits;
+extern const std::array<Number::Divisor, 16> kDivisorsThirtyTwos;
+extern const std::array<Number::Divisor, 10> kDivisorsFiveTwelves;
+
+// m / 10^a for 0 < a < 5120, in the steps above: out of line, as the
+// division by a Number was, which keeps the callers' own code small.
+Number DivideByPowerOfTen(Number m, std::size_t a);
 
 inline Number ScaleByPowerOfTen(Number m, long k) {
     if (k == 0) return m;
     if (k <= -5120) return 0;
     const bool divide = k < 0;
-    const long a = divide ? -k : k;
-    const Number units = kPowersOfTenUnits[a % 32];
-    const long thirtyTwos = (a / 32) % 16;
-    const long fiveTwelves = a / 512;
-    if (divide) {
-        m /= units;
-        if (thirtyTwos != 0) m /= kPowersOfTenThirtyTwos[thirtyTwos];
-        if (fiveTwelves != 0) m /= kPowersOfTenFiveTwelves[fiveTwelves];
-    } else {
-        m *= units;
-        if (thirtyTwos != 0) m *= kPowersOfTenThirtyTwos[thirtyTwos];
-        if (fiveTwelves != 0) m *= kPowersOfTenFiveTwelves[fiveTwelves];
-    }
+    const auto a = static_cast<std::size_t>(divide ? -k : k);
+    if (divide) return DivideByPowerOfTen(m, a);
+    const std::size_t thirtyTwos = (a / 32) % 16;
+    const std::size_t fiveTwelves = a / 512;
+    m *= kPowersOfTenUnits[a % 32];
+    if (thirtyTwos != 0) m *= kPowersOfTenThirtyTwos[thirtyTwos];
+    if (fiveTwelves != 0) m *= kPowersOfTenFiveTwelves[fiveTwelves];
     return m;
 }
 

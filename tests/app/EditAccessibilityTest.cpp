@@ -117,10 +117,13 @@ void EditAccessibilityTest::windowFieldsAreNamedByTheirHints() {
     stage_.reset();
     WindowFixture window;
     QVERIFY(window.Show());
-    for (TEdit* edit : window.Edits()) {
-        const QString hint = edit->property(kHintProperty).toString();
-        QVERIFY2(!hint.isEmpty(), qPrintable(NameOf(edit)));
-        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), ShortHintPart(hint));
+    // Each hint is of one part, so the name is the whole hint.
+    const QStringList names = {"Anzahl des Aktienbestandes", "Kaufkurs des Aktienbestandes", "aktueller Kaufkurs",
+                               "Anzahl der neu zu kaufenden Aktien"};
+    const QList<TEdit*> edits = window.Edits();
+    QCOMPARE(edits.size(), names.size());
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(edits[i])->text(QAccessible::Name), names[i]);
     }
 }
 

@@ -3,10 +3,13 @@
 // caption and the message after the full-stop rule, and the program carries
 // on with the field's text, focus and caret as they were.
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +18,7 @@
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
 #include "calc/Errors.h"
+#include "qt/ErrorBox.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Dizidozivuzude");
@@ -94,6 +98,7 @@ private slots:
 
     void twoCommasAreReportedAndBackspaceRecovers();
     void realErrorBoxGivesTheFocusBack();
+    void longMessageReadsFromTheKeyboard();
     void fullStopRule_data();
     void fullStopRule();
     void guardedHandlerEndsAMouseCapture();
@@ -169,6 +174,119 @@ void ErrorDisplayTest::realErrorBoxGivesTheFocusBack() {
 
     window_->Press(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     QCOMPARE(form.Label_BestandAkteinwert->text(), QStringLiteral("150"));
+}
+
+// The longest message, a field's 5,000 characters without a blank quoted
+// in full, in the real box: a read-only text view that shows it whole. With
+// the focus on OK, as the box opens, and in the text after a click there,
+// the reading keys scroll it and Ctrl+C copies it; Tab goes on from the text
+// to OK.
+void ErrorDisplayTest::longMessageReadsFromTheKeyboard() {
+    const QString pasted = QStringLiteral("1x") + QString(4'998, QLatin1Char('9'));
+    const QString message = QLatin1Char('\'') + pasted + QStringLiteral("' ist kein gültiger Gleitkommawert.");
+    QCOMPARE(message.size(), 5'036);
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QApplication::clipboard()->clear();
+
+    struct Seen {
+        bool found = false;
+        bool readOnly = false;
+        QString text;
+        bool focusOnOk = false;
+        int maximum = 0;
+        int pageStep = 0;
+        int singleStep = 0;
+        QList<QPair<QString, int>> positions;  // after each key
+        QString copiedFromOk;
+        QString copiedFromView;
+        QString copiedSelection;
+        bool focusInText = false;
+        bool tabToOk = false;
+        bool closedByReturn = false;
+    } seen;
+    QTimer::singleShot(0, [&] {
+        QDialog* box = OpenDialog();
+        if (box == nullptr) return;
+        auto* view = box->findChild<QPlainTextEdit*>(QStringLiteral("ErrorMessage"));
+        const auto* buttons = box->findChild<QDialogButtonBox*>();
+        QPushButton* ok = buttons != nullptr ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+        if (view != nullptr && ok != nullptr && QTest::qWaitForWindowActive(box) &&
+            QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; })) {
+            seen.found = true;
+            seen.readOnly = view->isReadOnly();
+            seen.text = view->toPlainText();
+            seen.focusOnOk = QApplication::focusWidget() == ok;
+            QScrollBar* bar = view->verticalScrollBar();
+            seen.maximum = bar->maximum();
+            seen.pageStep = bar->pageStep();
+            seen.singleStep = bar->singleStep();
+            const auto key = [&](const char* name, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+                seen.positions << qMakePair(QString::fromLatin1(name), bar->value());
+            };
+            key("Page Down", Qt::Key_PageDown);
+            key("Page Down", Qt::Key_PageDown);
+            key("Page Up", Qt::Key_PageUp);
+            key("End", Qt::Key_End);
+            key("Home", Qt::Key_Home);
+            key("Ctrl+End", Qt::Key_End, Qt::ControlModifier);
+            key("Ctrl+Home", Qt::Key_Home, Qt::ControlModifier);
+            key("Down", Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            seen.copiedFromOk = QApplication::clipboard()->text();
+            // A click into the text gives it the focus; the keys stay the same.
+            QApplication::clipboard()->clear();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            key("Ctrl+End in the text", Qt::Key_End, Qt::ControlModifier);
+            key("Page Up in the text", Qt::Key_PageUp);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            seen.copiedFromView = QApplication::clipboard()->text();
+            // A selection made with the mouse is what Ctrl+C copies then.
+            QTextCursor cursor = view->textCursor();
+            cursor.setPosition(1);
+            cursor.setPosition(3, QTextCursor::KeepAnchor);
+            view->setTextCursor(cursor);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            seen.copiedSelection = QApplication::clipboard()->text();
+            seen.focusInText = QApplication::focusWidget() == view;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen.tabToOk = QApplication::focusWidget() == ok;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            seen.closedByReturn = !box->isVisible();
+        }
+        if (box->isVisible()) box->reject();
+    });
+    ShowErrorBox(&owner, kTitle, message);  // returns once the box is closed
+
+    QVERIFY(seen.found);
+    QVERIFY(seen.readOnly);
+    QVERIFY(seen.text == message);
+    QVERIFY(seen.focusOnOk);
+    QVERIFY(seen.maximum > 2 * seen.pageStep);  // more than two pages of text
+    QVERIFY(seen.singleStep > 0);
+    // Where each key left the text: a page step may differ by a line from
+    // one place to the next, as the view keeps whole lines at its top.
+    const int max = seen.maximum;
+    const auto at = [&](int i) { return seen.positions.value(i).second; };
+    QCOMPARE(seen.positions.size(), 10);
+    QVERIFY2(at(0) > 0 && at(1) > at(0), "Page Down scrolls on");
+    QVERIFY2(at(2) < at(1) && at(2) > 0, "Page Up scrolls back");
+    QCOMPARE(at(3), max);  // End
+    QCOMPARE(at(4), 0);    // Home
+    QCOMPARE(at(5), max);  // Ctrl+End
+    QCOMPARE(at(6), 0);    // Ctrl+Home
+    QCOMPARE(at(7), seen.singleStep);  // Down
+    QCOMPARE(at(8), max);  // Ctrl+End in the text
+    QVERIFY2(at(9) < max, "Page Up in the text scrolls back");
+    QVERIFY(seen.copiedFromOk == message);
+    QVERIFY(seen.copiedFromView == message);
+    QCOMPARE(seen.copiedSelection, QStringLiteral("1x"));
+    // The text does not keep Tab: it goes on to OK, and Return closes the box.
+    QVERIFY(seen.focusInText);
+    QVERIFY(seen.tabToOk);
+    QVERIFY(seen.closedByReturn);
 }
 
 void ErrorDisplayTest::fullStopRule_data() {

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -21,7 +22,6 @@
 #include <cstdlib>
 #include <functional>
 
-#include "shared/InputLength.h"
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
 
@@ -32,6 +32,8 @@ const char* const kFieldNames[] = {"Stueck", "Kaufkurs", "aktKurs", "Zukauf"};
 const QStringList kWorkedExample = {"100", "10", "8", "50"};
 
 constexpr qsizetype kMillion = 1'000'000;
+// The most characters a field holds.
+constexpr qsizetype kFieldHolds = 5'000;
 
 // `head`, then `pattern` repeated, then `tail`: a million characters in all.
 QString Million(const QString& pattern, const QString& head = QString(), const QString& tail = QString()) {
@@ -46,7 +48,7 @@ QString Million(const QString& pattern, const QString& head = QString(), const Q
 // What a field keeps of a pasted text.
 QString Kept(const QString& pasted) {
     qsizetype end = 0;
-    while (end < pasted.size() && end < kInputLengthLimit && pasted[end] != u'\n' && pasted[end] != u'\r') ++end;
+    while (end < pasted.size() && end < kFieldHolds && pasted[end] != u'\n' && pasted[end] != u'\r') ++end;
     return pasted.left(end);
 }
 
@@ -62,9 +64,10 @@ QList<QWidget*> OpenErrorBoxes() {
     return boxes;
 }
 
-// The text a box shows, whether in a label or in a scrolling view.
+// The text a box shows, whether in a label or in a scrolling text view.
 QString ShownMessage(const QWidget* box) {
     const auto* message = box->findChild<QWidget*>(QStringLiteral("ErrorMessage"));
+    if (const auto* view = qobject_cast<const QPlainTextEdit*>(message)) return view->toPlainText();
     return message != nullptr ? message->property("text").toString() : QString();
 }
 
@@ -213,8 +216,8 @@ void HostileInputTest::millionCharacterPaste_data() {
     } texts[] = {
         // Each field's text is converted at a step of its own, and the one
         // that converts flows into different results: both in every field.
-        // The longest text a field holds: leading zeros, then 5.
-        {"zeros then 5, at the limit", QString(kInputLengthLimit - 1, QLatin1Char('0')) + QLatin1Char('5'), true,
+        // The longest text a field holds, 5,000 characters: 4,999 zeros, then 5.
+        {"zeros then 5, at the limit", QString(4'999, QLatin1Char('0')) + QLatin1Char('5'), true,
          true},
         // As many nines as the field keeps are too large for a Number.
         {"nines", Million(QStringLiteral("9")), false, true},

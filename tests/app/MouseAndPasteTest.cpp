@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "shared/InputLength.h"
 #include "WidgetTestMain.h"
 #include "WindowFixture.h"
 
@@ -65,10 +64,10 @@ void MouseAndPasteTest::contextMenuPasteIsUnfiltered_data() {
     QTest::newRow("leading blank") << " 3"
                                    << QStringList{"10", "5", "-50,00  ", "-5", "15", "4", "20", "-20,00  ", "6,25    "}
                                    << "";
-    // A field keeps as many characters as its limit, the rest of a paste
-    // is cut: zeros up to the limit and a 5, then digits that are cut off.
+    // A field keeps 5,000 characters, the rest of a paste is cut: 4,999
+    // zeros and a 5, then digits that are cut off.
     QTest::newRow("longer than the limit")
-        << QString(kInputLengthLimit - 1, QLatin1Char('0')) + QStringLiteral("5999")
+        << QString(4'999, QLatin1Char('0')) + QStringLiteral("5999")
         << QStringList{"10", "5", "-50,00  ", "-5", "25", "6", "30", "-14,29  ", "5,83    "} << "";
     // A copied spreadsheet cell ends with a line break, which ends the paste.
     QTest::newRow("line break") << "3\r\n4"
@@ -104,7 +103,8 @@ void MouseAndPasteTest::contextMenuPasteIsUnfiltered() {
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
 
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    const QString kept = clipboard.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0).left(kInputLengthLimit);
+    // Up to the first line break, and at most 5,000 characters.
+    const QString kept = clipboard.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0).left(5'000);
     QCOMPARE(form.Edit_Zukauf->text().size(), kept.size());
     QCOMPARE(form.Edit_Zukauf->text(), kept);
     QCOMPARE(window_->ResultCaptions(), captions);

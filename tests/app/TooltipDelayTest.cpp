@@ -18,8 +18,9 @@
 #include "qt/Hints.h"
 
 namespace {
-// How long Qt keeps counting a shown tooltip as recent, and then some.
-constexpr int kTooltipForgottenMs = kTooltipHideMs + 300;
+// How long Qt keeps counting a shown tooltip as recent (as long as it shows,
+// 2500 ms), and then some.
+constexpr int kTooltipForgottenMs = 2800;
 }  // namespace
 
 class TooltipDelayTest : public QObject {
@@ -80,8 +81,9 @@ void TooltipDelayTest::tooltipAfterRestingElsewhere() {
     QVERIFY(rest != nullptr);
 
     MoveTo(rest, at);
-    // Long enough for the tooltip of the resting place, if it had one.
-    QTest::qWait(kTooltipShowMs + 200);
+    // Long enough for the tooltip of the resting place, if it had one: it
+    // would show after 500 ms.
+    QTest::qWait(700);
     QCOMPARE(!ShownTooltip().isEmpty(), atOnce);
 
     QElapsedTimer sinceArrival;

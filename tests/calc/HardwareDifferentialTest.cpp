@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The software Number against the x87 unit, bit for bit: every operation on
-// operands drawn from each class where rounding goes wrong, in large numbers.
+// operands drawn from each class where rounding goes wrong, in large numbers;
+// division twice, by a Number and by the same Number as a Number::Divisor.
 // The program's digits come from Number alone, so this is what ties them to
 // the 80-bit hardware that defines them.
 //
@@ -106,7 +107,12 @@ TEST(NumberAgainstTheX87Unit, EveryOperationOnEveryClassOfOperands) {
                 char op;
                 Number ours;
                 long double hardware;
-            } results[] = {{'+', a + b, ha + hb}, {'-', a - b, ha - hb}, {'*', a * b, ha * hb}, {'/', a / b, ha / hb}};
+            } results[] = {{'+', a + b, ha + hb},
+                           {'-', a - b, ha - hb},
+                           {'*', a * b, ha * hb},
+                           {'/', a / b, ha / hb},
+                           // b as a divisor known ahead, as the power-of-ten tables hold them
+                           {'d', a / Number::Divisor(b), ha / hb}};
             for (const auto& r : results) {
                 if (!SameResult(r.ours, FromHardware(r.hardware)) && ++mismatches <= 10) {
                     ADD_FAILURE() << operands.name << ": " << ::testing::PrintToString(a) << ' ' << r.op << ' '
@@ -122,8 +128,8 @@ TEST(NumberAgainstTheX87Unit, EveryOperationOnEveryClassOfOperands) {
             }
         }
     }
-    EXPECT_EQ(mismatches, 0) << "of " << pairs * static_cast<long>(std::size(kClasses)) * 5 << " results";
-    std::printf("%ld pairs in %zu classes, 4 operations and the comparisons: %ld mismatches\n",
+    EXPECT_EQ(mismatches, 0) << "of " << pairs * static_cast<long>(std::size(kClasses)) * 6 << " results";
+    std::printf("%ld pairs in %zu classes, 5 operations and the comparisons: %ld mismatches\n",
                 pairs * static_cast<long>(std::size(kClasses)), std::size(kClasses), mismatches);
 }
 

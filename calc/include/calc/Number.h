@@ -77,6 +77,13 @@ public:
     friend constexpr Number operator-(Number a, Number b) noexcept { return Sum(a, b, true); }
     friend constexpr Number operator*(Number a, Number b) noexcept;
     friend constexpr Number operator/(Number a, Number b) noexcept;
+
+    // A divisor known ahead, such as a power of ten of a table: a / d is
+    // a / d.Value(), bit for bit, with the quotient found by multiplications
+    // where a division instruction, or on a CPU without a 128-bit one the
+    // compiler's long division, would take several times as long.
+    class Divisor;
+    friend constexpr Number operator/(Number a, const Divisor& d) noexcept;
     constexpr Number& operator+=(Number b) noexcept { return *this = *this + b; }
     constexpr Number& operator-=(Number b) noexcept { return *this = *this - b; }
     constexpr Number& operator*=(Number b) noexcept { return *this = *this * b; }
@@ -167,11 +174,58 @@ private:
         return {quotient, static_cast<std::uint64_t>(dividend - quotient * divisor)};
     }
 
+    // The same two integers as DivideShifted, from the divisor's reciprocal
+    // r = floor((2^128 - 1) / divisor) - 2^64: two multiplications and at
+    // most two corrections (Moeller and Granlund, "Improved division by
+    // invariant integers", IEEE Transactions on Computers 60(2), 2011,
+    // algorithm 4, with the dividend's low word 0).
+    static constexpr Division DivideShifted(std::uint64_t high, std::uint64_t divisor,
+                                            std::uint64_t reciprocal) noexcept {
+        const std::uint64_t top = high >= divisor ? 1 : 0;
+        const std::uint64_t u = high - (top != 0 ? divisor : 0);  // below divisor
+        // Modulo 2^128, as the algorithm asks.
+        const Wide q = Wide{reciprocal} * u + (Wide{u + 1} << 64);
+        auto quotient = static_cast<std::uint64_t>(q >> 64);
+        std::uint64_t remainder = 0 - quotient * divisor;  // modulo 2^64
+        if (remainder > static_cast<std::uint64_t>(q)) {
+            --quotient;
+            remainder += divisor;
+        }
+        if (remainder >= divisor) {
+            ++quotient;
+            remainder -= divisor;
+        }
+        return {(Wide{top} << 64) | quotient, remainder};
+    }
+
+    // a / b for normal a and b, rounded from d, the exact division of their
+    // significands: false, with result untouched, where the quotient lies
+    // beyond the normal range.
+    static constexpr bool NormalQuotient(Number a, Number b, Division d, Number& result) noexcept;
+    // a / b for every other pair.
+    static constexpr Number OtherQuotient(Number a, Number b) noexcept;
+
     static constexpr Number Rounded(bool negative, int e, Wide m, bool sticky) noexcept;
     static constexpr Number Sum(Number a, Number b, bool subtract) noexcept;
 
     std::uint64_t significand_ = 0;
     std::uint16_t signAndExponent_ = 0;
+};
+
+class Number::Divisor {
+public:
+    constexpr explicit Divisor(Number value) noexcept
+        : value_(value),
+          reciprocal_(BothNormal(value, value)
+                          ? static_cast<std::uint64_t>(~Wide{0} / value.significand_ - (Wide{1} << 64))
+                          : 0) {}
+    constexpr Number Value() const noexcept { return value_; }
+
+private:
+    friend class Number;
+    friend constexpr Number operator/(Number a, const Divisor& d) noexcept;
+    Number value_;
+    std::uint64_t reciprocal_;  // for a normal value only
 };
 
 constexpr Number::Number(std::uint64_t value) noexcept {
@@ -280,48 +334,52 @@ constexpr Number operator*(Number a, Number b) noexcept {
     return Number::Rounded(negative, ua.e + ub.e, Number::Wide{ua.m} * ub.m, false);
 }
 
-constexpr Number operator/(Number a, Number b) noexcept {
+constexpr bool Number::NormalQuotient(Number a, Number b, Division d, Number& result) noexcept {
+    // Rounded here without the general normalisation: for normal operands
+    // the quotient's leading bit is one of two known places, and only a
+    // result beyond the normal range needs Rounded.
     const bool negative = a.Negative() != b.Negative();
-    if (Number::BothNormal(a, b)) {
-        // The common case, rounded here without the general normalisation:
-        // for normal operands the quotient's leading bit is one of two known
-        // places, and only a result beyond the normal range needs Rounded.
-        const Number::Division d = Number::DivideShifted(a.significand_, b.significand_);
-        int exponent = a.BiasedExponent() - b.BiasedExponent() + Number::kExponentBias;
-        std::uint64_t significand = 0;
-        bool roundBit = false;
-        bool sticky = false;
-        if ((d.quotient >> 64) != 0) {  // ma >= mb: 65 bits, the last one rounds
-            significand = static_cast<std::uint64_t>(d.quotient >> 1);
-            roundBit = (d.quotient & 1) != 0;
-            sticky = d.remainder != 0;
-        } else {  // ma < mb: 64 bits, the next one comes from the remainder
-            significand = static_cast<std::uint64_t>(d.quotient);
-            --exponent;
-            const Number::Wide twice = Number::Wide{d.remainder} << 1;
-            roundBit = twice >= b.significand_;
-            sticky = twice != (roundBit ? Number::Wide{b.significand_} : 0);
-        }
-        if (exponent >= 1 && exponent < Number::kMaxExponent) {
-            if (roundBit && (sticky || (significand & 1) != 0) && ++significand == 0) {
-                significand = Number::kLeadingBit;
-                if (++exponent == Number::kMaxExponent) return Number::Infinity(negative);
-            }
-            return Number::FromParts(negative, static_cast<std::uint16_t>(exponent), significand);
+    int exponent = a.BiasedExponent() - b.BiasedExponent() + kExponentBias;
+    std::uint64_t significand = 0;
+    bool roundBit = false;
+    bool sticky = false;
+    if ((d.quotient >> 64) != 0) {  // ma >= mb: 65 bits, the last one rounds
+        significand = static_cast<std::uint64_t>(d.quotient >> 1);
+        roundBit = (d.quotient & 1) != 0;
+        sticky = d.remainder != 0;
+    } else {  // ma < mb: 64 bits, the next one comes from the remainder
+        significand = static_cast<std::uint64_t>(d.quotient);
+        --exponent;
+        const Wide twice = Wide{d.remainder} << 1;
+        roundBit = twice >= b.significand_;
+        sticky = twice != (roundBit ? Wide{b.significand_} : 0);
+    }
+    if (exponent < 1 || exponent >= kMaxExponent) return false;
+    if (roundBit && (sticky || (significand & 1) != 0) && ++significand == 0) {
+        significand = kLeadingBit;
+        if (++exponent == kMaxExponent) {
+            result = Infinity(negative);
+            return true;
         }
     }
-    if (a.IsNaN() || b.IsNaN()) return Number::PropagatedNaN(a, b);
-    if (a.IsInfinite()) return b.IsInfinite() ? Number::DefaultNaN() : Number::Infinity(negative);
-    if (b.IsInfinite()) return Number::FromParts(negative, 0, 0);
-    if (b.IsZero()) return a.IsZero() ? Number::DefaultNaN() : Number::Infinity(negative);
-    if (a.IsZero()) return Number::FromParts(negative, 0, 0);
-    const Number::Unpacked ua = a.Unpack();
-    const Number::Unpacked ub = b.Unpack();
+    result = FromParts(negative, static_cast<std::uint16_t>(exponent), significand);
+    return true;
+}
+
+constexpr Number Number::OtherQuotient(Number a, Number b) noexcept {
+    const bool negative = a.Negative() != b.Negative();
+    if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
+    if (a.IsInfinite()) return b.IsInfinite() ? DefaultNaN() : Infinity(negative);
+    if (b.IsInfinite()) return FromParts(negative, 0, 0);
+    if (b.IsZero()) return a.IsZero() ? DefaultNaN() : Infinity(negative);
+    if (a.IsZero()) return FromParts(negative, 0, 0);
+    const Unpacked ua = a.Unpack();
+    const Unpacked ub = b.Unpack();
     // 2^127 <= ma * 2^64 < 2^128, so the quotient has 64 or 65 bits; two more
     // come from the remainder, and what is left of it decides the sticky bit.
-    const Number::Division first = Number::DivideShifted(ua.m, ub.m);
-    Number::Wide quotient = first.quotient;
-    Number::Wide remainder = first.remainder;
+    const Division first = DivideShifted(ua.m, ub.m);
+    Wide quotient = first.quotient;
+    Wide remainder = first.remainder;
     for (int i = 0; i < 2; ++i) {
         remainder <<= 1;
         quotient <<= 1;
@@ -330,5 +388,25 @@ constexpr Number operator/(Number a, Number b) noexcept {
             quotient |= 1;
         }
     }
-    return Number::Rounded(negative, ua.e - ub.e - 66, quotient, remainder != 0);
+    return Rounded(negative, ua.e - ub.e - 66, quotient, remainder != 0);
+}
+
+constexpr Number operator/(Number a, Number b) noexcept {
+    Number result;
+    if (Number::BothNormal(a, b) &&
+        Number::NormalQuotient(a, b, Number::DivideShifted(a.significand_, b.significand_), result)) {
+        return result;
+    }
+    return Number::OtherQuotient(a, b);
+}
+
+constexpr Number operator/(Number a, const Number::Divisor& d) noexcept {
+    const Number b = d.value_;
+    Number result;
+    if (Number::BothNormal(a, b) &&
+        Number::NormalQuotient(a, b, Number::DivideShifted(a.significand_, b.significand_, d.reciprocal_),
+                               result)) {
+        return result;
+    }
+    return Number::OtherQuotient(a, b);
 }
