@@ -7,7 +7,7 @@
 #
 #   SECONDS    per target, 600 unless given
 #   --scratch  keep new inputs in a temporary folder, deleted at the end
-#              (the short run of scripts/test.sh)
+#              (for a one-off run)
 #   --merge    afterwards add to fuzz/corpus/<target>/ those new inputs that
 #              reach code the seeds do not; review and commit them by hand
 #
@@ -16,7 +16,8 @@
 # next run starts from them. An input that fails is saved under
 # <build>/artifacts/<target>/ and its run's log is printed; put it into
 # fuzz/regressions/<target>/ so that the tests replay it from then on.
-# The build folder is $DIZI_FUZZ_BUILD_DIR, build/fuzz unless set.
+# The build folder is $DIZI_FUZZ_BUILD_DIR, build/fuzz (the "fuzz" preset)
+# unless set; scripts/test.sh runs the short runs as that preset's tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

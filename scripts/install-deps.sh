@@ -63,7 +63,7 @@ bench_packages=(cmake make g++ libbenchmark-dev python3)
 # a desktop has one (without it GTK programs try to start one each time).
 bench_app_packages=("${run_packages[@]}" "${bench_packages[@]}" speedcrunch galculator
                     xvfb xauth xdotool libx11-dev libxdamage-dev libxcb1-dev pkgconf dbus-daemon)
-# scripts/build-windows.sh and scripts/windows-cross-check.sh: mingw-w64
+# scripts/build-windows.sh and the "windows" workflow: mingw-w64
 # (POSIX threads), Python, which generates the Win32 window from its form
 # description, NSIS for the installer, GoogleTest's source, the native
 # compiler for the reference transcript, and the 64-bit Wine only (these
@@ -75,7 +75,7 @@ windows_packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix nsis googlet
 test_packages+=("${windows_packages[@]}")
 # scripts/bench-windows.sh: the window probe, built natively.
 bench_windows_packages=("${windows_packages[@]}" libx11-dev libxdamage-dev)
-# scripts/arm64-cross-check.sh: the cross compiler, qemu's user-mode
+# The "arm64" workflow: the cross compiler, qemu's user-mode
 # emulator, and Qt, GMP and their dependencies for arm64 from Debian's
 # multiarch archive (the ":arm64" packages; the host's moc and uic serve both),
 # with GoogleTest's source and the same X session and .deb tools as above.
@@ -85,7 +85,7 @@ arm64_packages=(cmake make g++ python3 g++-aarch64-linux-gnu qemu-user-static go
                 dpkg-dev file lintian)
 arm64_foreign_packages=(qt6-base-dev:arm64 libgl-dev:arm64 libgmp-dev:arm64)
 test_packages+=("${arm64_packages[@]}")
-# scripts/wasm-check.sh: Debian's emscripten (its system libraries come
+# The "wasm" workflow: Debian's emscripten (its system libraries come
 # prebuilt with it), node to run what it builds, GoogleTest's source, and the
 # native compiler for the reference transcript.
 wasm_packages=(cmake make g++ emscripten nodejs googletest)

@@ -27,6 +27,11 @@
 # filter's header says exactly how. Whatever is left out is still counted in
 # the summary line, and Memcheck's full XML is kept with
 # DIZI_LEAK_KEEP=DIRECTORY.
+#
+# Beside the sanitizer build, whose end-to-end tests run with LeakSanitizer
+# on and catch a lost block as this does, Memcheck sees one fault they
+# cannot: a decision taken on memory that was never written (AddressSanitizer
+# has no check for it, and MemorySanitizer would need Qt rebuilt with it).
 set -Eeuo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

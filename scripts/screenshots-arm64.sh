@@ -4,17 +4,15 @@
 # emulator, with the example typed in (100 shares bought at 10, current
 # price 8, 50 to buy), on a private X server under Openbox at 96 dpi:
 #   docs/arm64-qemu.png
-# The client area only, as in scripts/screenshots.sh. Builds the program as
-# scripts/arm64-cross-check.sh does, in the same folder, so after the test
-# command nothing is built again.
+# The client area only, as in scripts/screenshots.sh. Builds the program with
+# the "arm64" preset, in its folder, so after the test command nothing is
+# built again.
 #   scripts/screenshots-arm64.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh" arm64
-build="$root/build-arm64/program"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/aarch64-linux-gnu.cmake" \
-  -DCMAKE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Release -DDIZI_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$build" --target dizidozivuzude -j2 >/dev/null
+build="$root/build-arm64"
+(cd "$root" && cmake --preset arm64 >/dev/null && cmake --build --preset arm64 --target dizidozivuzude -j2 >/dev/null)
 program="$build/app/dizidozivuzude"
 
 work=$(mktemp -d)

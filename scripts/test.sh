@@ -1,58 +1,32 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: one
+# workflow of CMakePresets.json per check, each configure, build and test in
+# its own tree. What CMake cannot do stays in scripts: the packages
+# (install-deps.sh) and the npm tools of the browser tests (web-check.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
+source scripts/lib/tools.sh
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
-# Runs a check that exits with 77 where it has skipped itself (naming the
-# tool that is missing); that is no failure of the run.
-may_skip() {
-  local status=0
-  "$@" || status=$?
+# Runs one workflow, timed; with TOOL[:PACKAGE]... it skips (77, naming
+# them) where one is missing, which is no failure of the run.
+workflow() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  (skip_unless_installed "$name" "$@"; cmake --workflow --preset "$name") || status=$?
   [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
+  echo "workflow $name: $((SECONDS - start)) s"
 }
 
-# The "ci" preset: build/test, RelWithDebInfo, the tests, warnings as errors.
-cmake --preset ci
-cmake --build --preset ci -j"$(nproc)"
-ctest --preset ci -j"$(nproc)"
-
-# The Windows program and its installer, cross-built with mingw-w64 and
-# tested under Wine on a virtual display (one prefix, made on the first run).
-windows_start=$SECONDS
-bash scripts/windows-cross-check.sh
-echo "Windows build and tests: $((SECONDS - windows_start)) s"
-
-# The program and the library's tests cross-built for arm64 and run under
-# qemu, the program on a virtual display; its .deb for arm64.
-arm64_start=$SECONDS
-bash scripts/arm64-cross-check.sh
-echo "arm64 build and tests: $((SECONDS - arm64_start)) s"
-
-# The calculation library in WebAssembly: its tests and the transcript
-# comparison with this machine's build, run under node (77: skipped).
-wasm_start=$SECONDS
-may_skip bash scripts/wasm-check.sh
-echo "WebAssembly build and tests: $((SECONDS - wasm_start)) s"
-
-# Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (the run-time options and the leak suppressions for system libraries are in
-# the "asan-ubsan" test preset).
-sanitizer_start=$SECONDS
-cmake --preset asan-ubsan
-cmake --build --preset asan-ubsan -j"$(nproc)"
-ctest --preset asan-ubsan -j"$(nproc)"
-echo "Sanitizer build and tests: $((SECONDS - sanitizer_start)) s"
-
-# Each fuzz target for a short while from its seeds; scripts/fuzz.sh alone runs
-# them for ten minutes each.
-fuzz_start=$SECONDS
-bash scripts/fuzz.sh 20 --scratch
-echo "Fuzz build and runs: $((SECONDS - fuzz_start)) s"
-
-# The web page, built with emscripten and tested in Chromium, Firefox ESR and WebKitGTK
-# (77: skipped, where emscripten is missing).
-web_start=$SECONDS
-may_skip bash scripts/web-check.sh
-echo "Web page build and browser tests: $((SECONDS - web_start)) s"
+workflow native        # build/test: the program and every test, warnings as errors
+workflow windows       # build-windows: program, installer and tests under Wine
+workflow arm64         # build-arm64: program, library tests and .deb under qemu
+workflow wasm em++:emscripten node:nodejs  # build-wasm: library tests under node
+workflow asan-ubsan    # build/asan-ubsan: every test again under ASan and UBSan
+workflow fuzz          # build/fuzz: each fuzz target for 20 s from its seeds
+web_start=$SECONDS     # build-web: the page in Chromium, Firefox and WebKit
+(bash scripts/web-check.sh) || { status=$?; [ "$status" -eq 77 ] || exit "$status"; }
+echo "workflow web: $((SECONDS - web_start)) s"

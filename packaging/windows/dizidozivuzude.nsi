@@ -1,5 +1,5 @@
 ; SPDX-License-Identifier: MIT
-; The Windows installer, built by scripts/build-windows.sh with Debian's
+; The Windows installer, built by the Windows build (cmake/WindowsInstaller.cmake) with Debian's
 ; makensis:
 ;   makensis -DEXE=path\to\dizidozivuzude.exe -DOUTFILE=setup.exe -DVERSION=1.5
 ;            -DINSTALLED_KB=414 [-DUNINSTALLER_COPY=path] dizidozivuzude.nsi
@@ -43,7 +43,7 @@ Unicode true
 Target amd64-unicode
 
 !ifndef EXE | OUTFILE | VERSION | INSTALLED_KB
-  !error "define EXE, OUTFILE, VERSION and INSTALLED_KB on the command line (scripts/build-windows.sh does)"
+  !error "define EXE, OUTFILE, VERSION and INSTALLED_KB on the command line (packaging/windows/MakeInstaller.cmake does)"
 !endif
 !ifdef UNINSTALLER_COPY
   ; Only for the measuring build: a finalize command makes makensis keep the

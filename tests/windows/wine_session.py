@@ -39,7 +39,7 @@ def reasons_to_skip():
     if missing:
         return f"missing {', '.join(missing)}; scripts/install-deps.sh test installs them"
     if "WINEPREFIX" not in os.environ:
-        return "WINEPREFIX is not set; run the Windows tests through ctest or scripts/windows-cross-check.sh"
+        return "WINEPREFIX is not set; run the Windows tests through ctest (cmake --workflow --preset windows)"
     locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
     if not any(name.lower().replace("-", "") == "de_de.utf8" for name in locales):
         return (f"the locale {GERMAN_LOCALE} is missing, so Wine would not use the comma; "
