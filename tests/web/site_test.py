@@ -52,43 +52,39 @@ class Server:
 
 
 class SiteTest(unittest.TestCase):
-    def test_the_service_worker_takes_over_and_a_reload_computes_offline(self):
+    def served(self):
+        """The site served, open in a browser, its service worker in
+        control; both end with the test."""
         server = Server()
+        self.addCleanup(server.stop)
         b = browser.Browser(language="de")
-        try:
-            b.open(server.address)
-            b.wait_for("return navigator.serviceWorker.controller !== null", timeout=15)
+        self.addCleanup(b.quit)
+        b.open(server.address)
+        b.wait_for("return navigator.serviceWorker.controller !== null", timeout=15)
+        return server, b
 
-            server.stop()
-            with self.assertRaises(urllib.error.URLError):
-                urllib.request.urlopen(server.address, timeout=2)
-            b.open(server.address)  # the page anew, from the worker
-            self.assertEqual(b.js("return location.href"), server.address)
-            for text in ("100", "10", "8", "50"):
-                b.type(text, Keys.ENTER)
-            self.assertEqual(b.results()["Label_WertnachZukauf"], "1200")
-            self.assertEqual(b.results()["Label_NeuDurchschnittkurs"], "9,33    ")
-            # The icons come from the cache as well.
-            self.assertEqual(b.js("return fetch('icon-512.png').then((r) => r.blob()).then((b) => b.size)"),
-                             os.path.getsize(os.path.join(SITE, "icon-512.png")))
-        finally:
-            b.quit()
-            server.stop()
+    def test_the_service_worker_takes_over_and_a_reload_computes_offline(self):
+        server, b = self.served()
+        server.stop()
+        with self.assertRaises(urllib.error.URLError):
+            urllib.request.urlopen(server.address, timeout=2)
+        b.open(server.address)  # the page anew, from the worker
+        self.assertEqual(b.js("return location.href"), server.address)
+        for text in ("100", "10", "8", "50"):
+            b.type(text, Keys.ENTER)
+        self.assertEqual(b.results()["Label_WertnachZukauf"], "1200")
+        self.assertEqual(b.results()["Label_NeuDurchschnittkurs"], "9,33    ")
+        # The icons come from the cache as well.
+        self.assertEqual(b.js("return fetch('icon-512.png').then((r) => r.blob()).then((b) => b.size)"),
+                         os.path.getsize(os.path.join(SITE, "icon-512.png")))
 
     def test_chromium_would_install_it(self):
-        server = Server()
-        b = browser.Browser(language="de")
-        try:
-            b.open(server.address)
-            b.wait_for("return navigator.serviceWorker.controller !== null", timeout=15)
-            # A manifest with its icons, a worker (Chromium's DevTools protocol).
-            self.assertEqual(b.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
-            manifest = b.cdp("Page.getAppManifest")
-            self.assertEqual(manifest["url"], server.address + "manifest.webmanifest")
-            self.assertEqual(manifest["errors"], [])
-        finally:
-            b.quit()
-            server.stop()
+        server, b = self.served()
+        # A manifest with its icons, a worker (Chromium's DevTools protocol).
+        self.assertEqual(b.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        manifest = b.cdp("Page.getAppManifest")
+        self.assertEqual(manifest["url"], server.address + "manifest.webmanifest")
+        self.assertEqual(manifest["errors"], [])
 
     def test_the_manifest_and_its_icons(self):
         with open(os.path.join(SITE, "manifest.webmanifest"), encoding="utf-8") as source:
