@@ -18,6 +18,7 @@ A new test is NAME_test.py beside this file, ending in browser.main(), and
 dizi_web_test(NAME) in CMakeLists.txt (with ENGINES chromium where only
 Chromium has the means for all of it).
 """
+import atexit
 import io
 import json
 import os
@@ -284,6 +285,19 @@ class Browser:
             return call(*args)
         except engines.Unsupported as reason:
             raise unittest.SkipTest(str(reason))
+
+
+_shared = None
+
+
+def shared():
+    """One browser (German) for the tests of a module that do not need one
+    of their own: started at the first call, ended as the test ends."""
+    global _shared
+    if _shared is None:
+        _shared = Browser(language="de")
+        atexit.register(_shared.quit)
+    return _shared
 
 
 class _Checks:

@@ -65,22 +65,10 @@ def rgb(css):
     return tuple(int(part) for part in css[css.index("(") + 1:css.index(")")].split(",")[:3])
 
 
-BROWSER = None
-
-
-def setUpModule():
-    global BROWSER
-    BROWSER = browser.Browser(language="de")
-
-
-def tearDownModule():
-    BROWSER.quit()
-
-
 class PhoneLayoutTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.browser = BROWSER
+        cls.browser = browser.shared()
 
     @classmethod
     def tearDownClass(cls):
@@ -237,7 +225,7 @@ class PhoneLayoutTest(unittest.TestCase):
 class DesktopTest(unittest.TestCase):
     def test_a_desktop_browser_keeps_the_window(self):
         # No touch, room for the window: its own size, places and fonts.
-        b = BROWSER
+        b = browser.shared()
         b.open()
         elements = b.js(ELEMENTS)
         window = b.js("const r = document.getElementById('window').getBoundingClientRect();"

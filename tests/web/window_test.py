@@ -45,22 +45,10 @@ def distance(a, b):
     return max(abs(x - y) for x, y in zip(a, b))
 
 
-BROWSER = None
-
-
-def setUpModule():
-    global BROWSER
-    BROWSER = browser.Browser(language="de")
-
-
-def tearDownModule():
-    BROWSER.quit()
-
-
 class WindowTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.browser = BROWSER
+        cls.browser = browser.shared()
 
     def setUp(self):
         self.browser.requests()
@@ -227,7 +215,7 @@ class NarrowWindowTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = BROWSER
+        cls.browser = browser.shared()
 
     @classmethod
     def tearDownClass(cls):
@@ -250,7 +238,7 @@ class NarrowWindowTest(unittest.TestCase):
 class PhoneTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.browser = BROWSER
+        cls.browser = browser.shared()
 
     def setUp(self):
         self.browser.emulate(360, 740, scale=2, touch=True)
