@@ -56,6 +56,13 @@ EMSCRIPTEN_KEEPALIVE void dizi_pointer_over(int element) {
     Application->Guarded([element] { Application->PointerOver(ControlOf(element)); });
 }
 
+// The page's layout changed (its size, its fonts): the labels fit their
+// captions anew.
+EMSCRIPTEN_KEEPALIVE void dizi_refit() {
+    TForm* form = Application != nullptr ? Application->MainForm() : nullptr;
+    if (form != nullptr) Application->Guarded([form] { form->Refit(); });
+}
+
 // The browser's language changed.
 EMSCRIPTEN_KEEPALIVE void dizi_settings_changed() {
     Application->Guarded([] { Application->ReadDecimalSeparator(); });

@@ -3,6 +3,7 @@
 
 #include "shared/HintText.h"
 #include "shared/TooltipTimings.h"
+#include "web/Label.h"
 
 TForm::TForm(TComponent*) {}
 
@@ -24,6 +25,12 @@ void TForm::Adopt(TControl* control) {
 TControl* TForm::ControlOf(int element) const {
     if (element < 0 || static_cast<std::size_t>(element) >= byElement_.size()) return nullptr;
     return byElement_[static_cast<std::size_t>(element)];
+}
+
+void TForm::Refit() {
+    for (TControl* control : byElement_) {
+        if (auto* label = dynamic_cast<TLabel*>(control)) label->Refit();
+    }
 }
 
 void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
@@ -55,6 +62,9 @@ void TForm::SetCaption(std::string_view caption) {
 void TForm::Show() {
     if (!ShowingFirstTime()) return;
     Page::Show(element_);
+    for (TControl* control : byElement_) {
+        if (auto* label = dynamic_cast<TLabel*>(control)) label->Shown();
+    }
     if (!tabOrder_.empty()) Page::Focus(tabOrder_.front()->Element(), true);
 }
 

@@ -31,6 +31,8 @@ public:
     // its element when the page reports an event.
     void Adopt(TControl* control);
     TControl* ControlOf(int element) const;
+    // The labels choose anew what they draw: the page's layout changed.
+    void Refit();
 
     // UTF-8.
     const std::string& Caption() const { return caption_; }

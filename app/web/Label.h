@@ -3,6 +3,12 @@
 // wide as its caption where it sizes itself. A result field (one with a
 // hint) is an output element named by its hint, so a screen reader reaches
 // its figure under that name.
+//
+// A label of fixed width draws a caption wider than itself as the shared
+// rule says (CaptionFit.h), measured by the page in the label's own font:
+// smaller, or rounded to the decimals that fit, never cut. The element's
+// text stays the caption, for screen readers and for copying; the page
+// draws the figure the rule chose over it.
 #pragma once
 
 #include <string>
@@ -13,18 +19,11 @@
 
 class TLabel : public TGraphicControl {
 public:
-    TLabel(TWinControl* parent, const TDesign& design)
-        : TGraphicControl(parent, design, Page::Kind::Label),
-          caption_(design.caption ? design.caption : ""),
-          colour_(design.fontColor >= 0 ? static_cast<TColor>(design.fontColor) : 0) {}
+    TLabel(TWinControl* parent, const TDesign& design);
 
     // UTF-8; showing at once, the next read returns what was written.
     const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string_view caption) {
-        if (caption == caption_) return;
-        caption_ = caption;
-        Page::SetText(element_, caption_);
-    }
+    void SetCaption(std::string_view caption);
     // The font colour as the window code sets and reads it; the design's
     // until code sets another.
     TColor FontColor() const { return colour_; }
@@ -34,7 +33,21 @@ public:
         Page::SetFontColour(element_, colour);
     }
 
+    // Chooses anew what is drawn, as the label's width or font on the page
+    // may have changed; the window calls it first as it shows.
+    void Refit();
+    void Shown() {
+        shown_ = true;
+        Refit();
+    }
+
 private:
     std::string caption_;
     TColor colour_;
+    bool autoSize_;
+    bool shown_ = false;  // the window is on the page
+    // What the page draws, as last told: the caption itself where empty.
+    std::string drawn_;
+    double drawnScale_ = 1.0;
+    bool drawnRounded_ = false;
 };

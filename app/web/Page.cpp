@@ -24,6 +24,14 @@ EM_JS(void, page_set_panel_text, (int element, int panel, const char* text, int 
     Page.setPanelText(element, panel, UTF8ToString(text, length));
 });
 EM_JS(void, page_set_font_colour, (int element, int colour), { Page.setFontColour(element, colour); });
+EM_JS(double, page_label_width, (int element), { return Page.labelWidth(element); });
+EM_JS(double, page_font_size, (int element), { return Page.fontSize(element); });
+EM_JS(double, page_text_width, (int element, const char* text, int length, double scale), {
+    return Page.textWidth(element, UTF8ToString(text, length), scale);
+});
+EM_JS(void, page_set_drawn_text, (int element, int whole, const char* text, int length, double scale), {
+    Page.setDrawnText(element, whole ? null : UTF8ToString(text, length), scale);
+});
 EM_JS(void, page_set_caption, (int element, const char* text, int length), {
     Page.setCaption(element, UTF8ToString(text, length));
 });
@@ -70,6 +78,18 @@ void SetPanelText(int element, int panel, std::string_view text) {
 }
 
 void SetFontColour(int element, TColor colour) { page_set_font_colour(element, static_cast<int>(colour)); }
+
+double LabelWidth(int element) { return page_label_width(element); }
+
+double FontSize(int element) { return page_font_size(element); }
+
+double TextWidth(int element, std::string_view text, double scale) {
+    return page_text_width(element, text.data(), static_cast<int>(text.size()), scale);
+}
+
+void SetDrawnText(int element, bool whole, std::string_view text, double scale) {
+    page_set_drawn_text(element, whole ? 1 : 0, text.data(), static_cast<int>(text.size()), scale);
+}
 
 void SetCaption(int element, std::string_view caption) {
     page_set_caption(element, caption.data(), static_cast<int>(caption.size()));

@@ -22,6 +22,15 @@ int Create(Kind kind, int parent, const TDesign& design);
 void SetText(int element, std::string_view text);
 void SetPanelText(int element, int panel, std::string_view text);
 void SetFontColour(int element, TColor colour);
+// A fixed label's width, its font's size, and the width a text takes in its
+// font at `scale` times that size, ink included: CSS pixels, as the page lays
+// the label out whatever its zoom.
+double LabelWidth(int element);
+double FontSize(int element);
+double TextWidth(int element, std::string_view text, double scale);
+// What a fixed label draws: its own text where `whole`, else `text` at
+// `scale` times its font size, over its text, which still holds the caption.
+void SetDrawnText(int element, bool whole, std::string_view text, double scale);
 // What a screen reader calls a control, and the longer description it
 // may read after the name (none where empty).
 void SetAccessibleName(int element, std::string_view name, std::string_view description);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/Control.h"
 
+#include "shared/HintText.h"
 #include "win32/WideText.h"
 
 namespace {
@@ -31,6 +32,8 @@ bool TControl::ShowHint() const {
     }
     return false;
 }
+
+std::string TControl::TooltipText() const { return std::string(ShortHintPart(hint_)); }
 
 HFONT TControl::Font() const {
     for (const TControl* control = this; control != nullptr; control = control->parent_) {

@@ -64,6 +64,8 @@ public:
     // Whether the hint shows as a tooltip: the control's own setting, or
     // its parent's where it has none.
     bool ShowHint() const;
+    // What the control's tooltip says, UTF-8: its hint's short part.
+    virtual std::string TooltipText() const;
 
     // The control's own font, or its parent's.
     HFONT Font() const;

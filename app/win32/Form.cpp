@@ -132,7 +132,7 @@ void TForm::Settled() {
 }
 
 void TForm::AddTooltip(HWND tooltip, const TControl& control) {
-    std::wstring text = Widen(ShortHintPart(control.Hint()));
+    std::wstring text = Widen(control.TooltipText());
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = control.Parent()->Handle();
@@ -144,8 +144,25 @@ void TForm::AddTooltip(HWND tooltip, const TControl& control) {
         tool.uFlags = TTF_SUBCLASS;
         tool.uId = reinterpret_cast<UINT_PTR>(&control);
         tool.rect = control.BoundsRect();
+        // A result's tooltip follows its caption (the whole figure of a
+        // rounded one): the window is asked for the text each time it shows.
+        if (control.Parent() == this) tool.lpszText = LPSTR_TEXTCALLBACKW;
     }
     SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+bool TForm::TooltipTextAsked(NMHDR* header) {
+    if (header->code != TTN_GETDISPINFOW) return false;
+    auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
+    if ((info->uFlags & TTF_IDISHWND) != 0) return false;
+    for (const auto& component : components_) {
+        const auto* control = dynamic_cast<const TControl*>(component.get());
+        if (control == nullptr || reinterpret_cast<UINT_PTR>(control) != header->idFrom) continue;
+        tooltipText_ = Widen(control->TooltipText());
+        info->lpszText = tooltipText_.data();
+        return true;
+    }
+    return false;
 }
 
 void TForm::HandleException() noexcept {
@@ -257,6 +274,9 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             Activated(LOWORD(wParam) != WA_INACTIVE);
             return 0;
+        case WM_NOTIFY:
+            if (TooltipTextAsked(reinterpret_cast<NMHDR*>(lParam))) return 0;
+            break;
         case WM_COMMAND:
             if (TWinControl* control = FromHandle(reinterpret_cast<HWND>(lParam))) control->Notified(HIWORD(wParam));
             return 0;

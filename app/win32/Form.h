@@ -83,6 +83,8 @@ private:
     void ColoursChanged();
     POINT DesktopCentrePlace() const;
     void AddTooltip(HWND tooltip, const TControl& control);
+    // TTN_GETDISPINFOW for a tooltip of ours: answers it, true.
+    bool TooltipTextAsked(NMHDR* header);
 
     struct Font {
         std::wstring family;
@@ -98,4 +100,5 @@ private:
     int scaleNumerator_ = 1;
     int scaleDenominator_ = 1;
     bool settled_ = false;
+    std::wstring tooltipText_;  // the text a tooltip last asked for
 };

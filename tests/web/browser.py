@@ -138,8 +138,9 @@ def control_selector(name):
 # Runs a test's script: elements given as Element found in the page, the
 # value returned (or that a returned promise settles to) sent back as JSON,
 # the same in each engine.
-SCRIPT = ("""const args = [...arguments].map((a) => a && typeof a === 'object' && '__diziElement' in a
-  ? document.querySelector(a.__diziElement) : a);
+SCRIPT = ("""const found = (a) => Array.isArray(a) ? a.map(found)
+  : a && typeof a === 'object' && '__diziElement' in a ? document.querySelector(a.__diziElement) : a;
+const args = [...arguments].map(found);
 return Promise.resolve((function () {
 """, """
 }).apply(window, args)).then((value) => JSON.stringify(value === undefined ? null : value));""")
@@ -169,9 +170,11 @@ class Browser:
 
     def js(self, script, *args):
         """Runs script as a function's body; arguments are JSON values or
-        Elements (self.element()); returns a JSON value."""
-        args = [{"__diziElement": a.selector} if isinstance(a, Element) else a for a in args]
-        return json.loads(self.driver.js(SCRIPT[0] + script + SCRIPT[1], args))
+        Elements (self.element(), also in lists); returns a JSON value."""
+        def marked(a):  # an Element, also in a list, as the script finds it
+            return {"__diziElement": a.selector} if isinstance(a, Element) else (
+                [marked(v) for v in a] if isinstance(a, (list, tuple)) else a)
+        return json.loads(self.driver.js(SCRIPT[0] + script + SCRIPT[1], [marked(a) for a in args]))
 
     def wait_for(self, script, timeout=5):
         deadline = time.monotonic() + timeout

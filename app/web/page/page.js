@@ -384,6 +384,71 @@ const Page = (() => {
     }
   });
 
+  // -- What a fixed label draws --
+  // The program chooses what a result too wide for its label draws
+  // (smaller, or rounded); the page measures for it, in the label's own font
+  // as it lays it out, and draws the choice over the label's text, which
+  // stays the caption for screen readers and for copying.
+  const measuring = document.createElement('canvas').getContext('2d');
+  // A label's width and font, read once from its layout (reading them anew
+  // after each new caption would lay the page out on every keystroke) and
+  // again after the layout changed.
+  const labelLayouts = new Map();
+
+  function layoutOf(number) {
+    let layout = labelLayouts.get(number);
+    if (!layout) {
+      const style = getComputedStyle(elements[number]);
+      layout = {width: parseFloat(style.width) || 0, size: parseFloat(style.fontSize) || 0,
+                style: style.fontStyle, weight: style.fontWeight, family: style.fontFamily};
+      labelLayouts.set(number, layout);
+    }
+    return layout;
+  }
+
+  function measureIn(number, scale) {
+    const layout = layoutOf(number);
+    measuring.font = `${layout.style} ${layout.weight} ${layout.size * scale}px ${layout.family}`;
+    return measuring;
+  }
+
+  function textWidth(number, text, scale) {
+    const metrics = measureIn(number, scale).measureText(text);
+    // Centred, ink beyond the advance on either side counts on both.
+    const overhang = Math.max(0, metrics.actualBoundingBoxLeft, metrics.actualBoundingBoxRight - metrics.width);
+    return metrics.width + 2 * Math.ceil(overhang);
+  }
+
+  function setDrawnText(number, text, scale) {
+    const element = elements[number];
+    if (text === null) {
+      delete element.dataset.drawn;
+      element.style.removeProperty('--drawn-scale');
+      element.style.removeProperty('--drawn-shift');
+      return;
+    }
+    // A smaller font keeps the design font's baseline in the label's line.
+    const design = measureIn(number, 1).measureText(text);
+    const smaller = measureIn(number, scale).measureText(text);
+    const shift = ((design.fontBoundingBoxAscent - design.fontBoundingBoxDescent) -
+                   (smaller.fontBoundingBoxAscent - smaller.fontBoundingBoxDescent)) / 2;
+    element.dataset.drawn = text;
+    element.style.setProperty('--drawn-scale', String(scale));
+    element.style.setProperty('--drawn-shift', (Number.isFinite(shift) ? shift : 0) + 'px');
+  }
+
+  let refitting = 0;
+  function refit() {
+    labelLayouts.clear();
+    if (!started || refitting) return;
+    refitting = requestAnimationFrame(() => {
+      refitting = 0;
+      labelLayouts.clear();
+      program('refit');
+    });
+  }
+  if (document.fonts) document.fonts.addEventListener('loadingdone', refit);
+
   // -- The window on the page --
   // Centred, and on a screen narrower than the window scaled to its width.
   // The width is measured again once the scaled window is laid out: a
@@ -398,11 +463,13 @@ const Page = (() => {
     }
   }
   addEventListener('resize', fit);
+  addEventListener('resize', refit);
 
   function show(number) {
     performance.mark('dizidozivuzude shown');  // for the benchmark
     started = true;
     elements[number].hidden = false;
+    labelLayouts.clear();
     fit();
   }
 
@@ -475,6 +542,10 @@ const Page = (() => {
     setText: (number, text) => { elements[number].textContent = text; },
     setPanelText: (number, panel, text) => { elements[number].children[panel].textContent = text; },
     setFontColour: (number, colour) => { elements[number].style.color = rgb(colour); },
+    labelWidth: (number) => layoutOf(number).width,
+    fontSize: (number) => layoutOf(number).size,
+    textWidth,
+    setDrawnText,
     setCaption: (number, caption) => { elements[number].setAttribute('aria-label', caption); },
     setAccessibleName,
     inputText: (number) => elements[number].value,
