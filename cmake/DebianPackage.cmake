@@ -17,13 +17,37 @@ function(dizi_gzip source output)
 endfunction()
 
 dizi_gzip(${packaging_dir}/dizidozivuzude.1 ${compressed_dir}/dizidozivuzude.1.gz)
-install(FILES ${compressed_dir}/dizidozivuzude.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+dizi_gzip(${packaging_dir}/dizidozivuzude-headless.1 ${compressed_dir}/dizidozivuzude-headless.1.gz)
+install(FILES ${compressed_dir}/dizidozivuzude.1.gz ${compressed_dir}/dizidozivuzude-headless.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The run without a display, as a command: dizidozivuzude-headless starts the
+# installed program through scripts/run-headless.sh, kept with its library
+# in the program's own libexec folder.
+set(headless_dir ${CMAKE_INSTALL_LIBEXECDIR}/dizidozivuzude)
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/run-headless.sh DESTINATION ${headless_dir})
+install(FILES ${PROJECT_SOURCE_DIR}/scripts/lib/x-session.sh DESTINATION ${headless_dir}/lib)
+install(PROGRAMS ${packaging_dir}/dizidozivuzude-headless DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# A stripped install (cpack, cmake --install --strip) also drops the
+# compilers' version notes, as Debian's own packages do (dh_strip).
+string(CONFIGURE [[
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND "@CMAKE_OBJCOPY@" --remove-section=.comment --remove-section=.note
+                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@/dizidozivuzude"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+]] strip_notes @ONLY)
+install(CODE "${strip_notes}")
 
 # Debian's policy wants these two in every package: the copyright and, for a
 # package without a Debian revision (a native one), changelog.gz.
 dizi_gzip(${packaging_dir}/debian/changelog ${compressed_dir}/changelog.gz)
 install(FILES ${packaging_dir}/debian/copyright ${compressed_dir}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dizidozivuzude)
+# lintian's note on fortification that does not apply (the file says why).
+install(FILES ${packaging_dir}/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dizidozivuzude)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dizidozivuzude)
@@ -68,8 +92,13 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # (which libqt6gui6 only recommends) the program cannot open a window.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Qt's German texts for the context menu (English without them), and Qt's
-# Wayland platform, used only on a Wayland session without XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# The fonts the window is designed in, Arial's metrics: Liberation Sans, or
+# Arimo of the Chrome OS fonts (both named so on Debian 12 and 13); Qt's
+# German texts for the context menu (English without them); and Qt's Wayland
+# platform, used only on a Wayland session without XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation | fonts-croscore, qt6-translations-l10n, qt6-wayland")
+# dizidozivuzude-headless: the virtual display, its VNC server and the
+# window manager on it.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xvfb, xauth, x11vnc, openbox")
 
 include(CPack)

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages that the given groups need, and only those
+# Installs the Debian packages that the given groups need, and only those
 # that are missing, so a prepared machine starts at once. Every script that
-# needs packages installs them through here.
+# needs packages installs them through here. The names hold on Debian 12
+# (bookworm) and Debian 13 (trixie) alike: where a tool's package is named
+# after its version, the list takes the release's default package that
+# depends on it (libclang-rt-dev, not libclang-rt-14-dev). A name with a
+# leading "?" is installed where the release has that package and left out
+# where it has none.
 #   scripts/install-deps.sh GROUP...
 #   scripts/install-deps.sh run    build and run the program
 #   scripts/install-deps.sh headless  run it without a display, over VNC
@@ -14,6 +19,7 @@
 #   scripts/install-deps.sh arm64  cross-compile for 64-bit ARM, run under qemu
 #   scripts/install-deps.sh wasm   build the library for WebAssembly, run under node
 #   scripts/install-deps.sh web    build the web page, test it in Chromium, Firefox and WebKit
+#   scripts/install-deps.sh fresh  the test command in fresh Debian systems
 # The groups test, windows and bench-windows also make the German locale
 # that Wine needs for the comma (Qt brings its own locale data, Wine takes
 # the system's).
@@ -29,9 +35,11 @@ run_packages+=(qt6-translations-l10n qt6-wayland)
 test_packages=("${run_packages[@]}" googletest libgtest-dev libgmp-dev python3
                xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
                x11-xserver-utils)
-# The fuzz targets: clang 14 with libFuzzer and its sanitizer run-times
-# (libclang-rt-14-dev); llvm brings llvm-symbolizer for readable reports.
-test_packages+=(clang libclang-rt-14-dev llvm)
+# The fuzz targets: the release's clang with libFuzzer and its sanitizer
+# run-times (libclang-rt-dev, the run-times of that same clang: 14 on
+# Debian 12, 19 on Debian 13); llvm brings llvm-symbolizer for readable
+# reports.
+test_packages+=(clang libclang-rt-dev llvm)
 # The program on a machine without a display: a virtual X display exported
 # by a VNC server, with a window manager so the window can be moved and closed.
 headless_packages=("${run_packages[@]}" xvfb xauth x11vnc openbox)
@@ -61,7 +69,8 @@ bench_packages=(cmake make g++ libbenchmark-dev python3)
 # typing tool, the headers of the window probe and of the keystroke
 # benchmark's X round trip, and a D-Bus session bus as
 # a desktop has one (without it GTK programs try to start one each time).
-bench_app_packages=("${run_packages[@]}" "${bench_packages[@]}" speedcrunch galculator
+# Debian 13 has no SpeedCrunch.
+bench_app_packages=("${run_packages[@]}" "${bench_packages[@]}" ?speedcrunch galculator
                     xvfb xauth xdotool libx11-dev libxdamage-dev libxcb1-dev pkgconf dbus-daemon)
 # scripts/build-windows.sh and the "windows" workflow: mingw-w64
 # (POSIX threads), Python, which generates the Win32 window from its form
@@ -75,11 +84,12 @@ windows_packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix nsis googlet
 test_packages+=("${windows_packages[@]}")
 # scripts/bench-windows.sh: the window probe, built natively.
 bench_windows_packages=("${windows_packages[@]}" libx11-dev libxdamage-dev)
-# The "arm64" workflow: the cross compiler, qemu's user-mode
-# emulator, and Qt, GMP and their dependencies for arm64 from Debian's
+# The "arm64" workflow: the cross compiler, qemu's user-mode emulator
+# (qemu-user: qemu-aarch64, on both releases; Debian 13's qemu-user-static
+# is only a transitional package), and Qt, GMP and their dependencies for arm64 from Debian's
 # multiarch archive (the ":arm64" packages; the host's moc and uic serve both),
 # with GoogleTest's source and the same X session and .deb tools as above.
-arm64_packages=(cmake make g++ python3 g++-aarch64-linux-gnu qemu-user-static googletest
+arm64_packages=(cmake make g++ python3 g++-aarch64-linux-gnu qemu-user googletest
                 qt6-base-dev-tools fonts-liberation fonts-dejavu-core
                 xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
                 dpkg-dev file lintian)
@@ -93,7 +103,7 @@ test_packages+=("${wasm_packages[@]}")
 # The web page (scripts/build-web.sh, scripts/web-check.sh): Debian's
 # emscripten and node, headless Chromium driven by Selenium, and Pillow to
 # read the pixels of its screenshots. axe-core, the accessibility check,
-# comes from npm at test time. librsvg's rsvg-convert draws the installable
+# comes from the npm registry at test time, through Debian's npm. librsvg's rsvg-convert draws the installable
 # site's home-screen icons from the program's icon.
 web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil
               librsvg2-bin)
@@ -102,9 +112,15 @@ web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver pyth
 # private Xvfb display with an xauth cookie; xdotool puts the pointer, and
 # so the focus, on its window).
 web_packages+=(firefox-esr webkit2gtk-driver xvfb xauth xdotool)
+# Debian's npm only where no npm is there: a Node.js from elsewhere brings
+# its own, which Debian's would replace.
+command -v npm >/dev/null || web_packages+=(npm)
 test_packages+=("${web_packages[@]}")
+# scripts/fresh-debian-check.sh: a new Debian system in a folder, and the
+# clone of this checkout that it tests.
+fresh_packages=(debootstrap git)
 
-usage="usage: $0 run|headless|test|bench|bench-app|bench-windows|windows|arm64|wasm|web..."
+usage="usage: $0 run|headless|test|bench|bench-app|bench-windows|windows|arm64|wasm|web|fresh..."
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
 wanted=()
 foreign=()
@@ -121,6 +137,7 @@ for group in "$@"; do
     arm64) wanted+=("${arm64_packages[@]}") ;;
     wasm) wanted+=("${wasm_packages[@]}") ;;
     web) wanted+=("${web_packages[@]}") ;;
+    fresh) wanted+=("${fresh_packages[@]}") ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
   case "$group" in test|arm64) foreign=("${arm64_foreign_packages[@]}") ;; esac
@@ -128,22 +145,35 @@ for group in "$@"; do
 done
 
 missing=()
+optional=()
 for package in $(printf '%s\n' "${wanted[@]}" "${foreign[@]}" | sort -u); do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
+  if ! dpkg-query -W -f='${Status}' "${package#\?}" 2>/dev/null | grep -q 'install ok installed'; then
+    case "$package" in
+      \?*) optional+=("${package#\?}") ;;
+      *) missing+=("$package") ;;
+    esac
   fi
 done
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
+if [ ${#missing[@]} -gt 0 ] || [ ${#optional[@]} -gt 0 ]; then
   # The arm64 packages come from the same archive once dpkg knows the
   # architecture.
   if [ ${#foreign[@]} -gt 0 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
     $sudo dpkg --add-architecture arm64
   fi
   $sudo apt-get update -qq
+  for package in "${optional[@]}"; do
+    if [ -n "$(apt-cache show --no-all-versions "$package" 2>/dev/null)" ]; then
+      missing+=("$package")
+    else
+      echo "Not in this release: $package"
+    fi
+  done
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
   # One call for both architectures: a library that both install must be the
   # same version in both, so apt may have to bring an installed amd64 package
   # up to the archive's current point release alongside its arm64 twin.

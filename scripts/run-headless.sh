@@ -28,6 +28,16 @@ set -euo pipefail
 first_port=${DIZI_VNC_PORT:-5900}
 geometry=${DIZI_VNC_GEOMETRY:-1024x768}
 
+# The servers are Debian packages that the program's package only suggests.
+missing=()
+for tool in Xvfb:xvfb xauth:xauth x11vnc:x11vnc openbox:openbox; do
+  command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "$(basename "$0"): the virtual display needs these packages: ${missing[*]} (sudo apt-get install ${missing[*]})" >&2
+  exit 1
+fi
+
 umask 077  # the password, the X cookie and the logs are this user's alone
 work=$(mktemp -d "${TMPDIR:-/tmp}/dizi-headless.XXXXXX")
 source "$(dirname "$0")/lib/x-session.sh"
@@ -62,10 +72,13 @@ random=$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')
 password=${random:0:8}
 printf '%s\n' "$password" >"$work/vnc-password"
 
-# -localhost binds 127.0.0.1 only, -noipv6 keeps it off ::1 and every IPv6
-# address.
+# -localhost binds 127.0.0.1 only, -noipv6 keeps x11vnc's own sockets off
+# ::1 and every IPv6 address. The VNC library below it has an IPv6 port of
+# its own, 5900 whatever -autoport chose, which it opens on "localhost" as
+# the host file resolves it: on ::1 with Debian's standard /etc/hosts.
+# -rfbportv6 -1 gives it none.
 setsid x11vnc -display "$DISPLAY" -auth "$XAUTHORITY" -localhost -listen 127.0.0.1 \
-  -noipv6 -autoport "$first_port" -forever -shared -passwdfile "$work/vnc-password" -quiet \
+  -noipv6 -rfbportv6 -1 -autoport "$first_port" -forever -shared -passwdfile "$work/vnc-password" -quiet \
   -desktop Dizidozivuzude >"$work/x11vnc.out" 2>"$work/x11vnc.log" &
 session_pids+=($!)
 if ! x_session_await 20 "the VNC server" "$!" grep -q '^PORT=' "$work/x11vnc.out"; then

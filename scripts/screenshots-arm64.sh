@@ -24,6 +24,6 @@ start_x_session 96
 env -u LC_ALL -u LC_NUMERIC -u LANGUAGE -u QT_SCALE_FACTOR -u QT_FONT_DPI \
   -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
   LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" \
-  qemu-aarch64-static "$program" >"$work/program.log" 2>&1 &
+  qemu-aarch64 "$program" >"$work/program.log" 2>&1 &
 session_pids+=($!)
 photograph_example "$root/docs/arm64-qemu.png"

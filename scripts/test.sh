@@ -6,7 +6,9 @@
 # (install-deps.sh) and the npm tools of the browser tests (web-check.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+packages_start=$SECONDS
 bash scripts/install-deps.sh test
+echo "Packages: $((SECONDS - packages_start)) s"
 source scripts/lib/tools.sh
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}

@@ -15,9 +15,9 @@ bool IsSet(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
 void PrintNoDisplay() {
     std::fputs(
         "dizidozivuzude: Keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY nutzbar); "
-        "scripts/run.sh bietet eine Sitzung ohne Bildschirm an. / "
+        "dizidozivuzude-headless startet es auf einer virtuellen Anzeige für einen VNC-Betrachter. / "
         "No display found (neither DISPLAY nor WAYLAND_DISPLAY usable); "
-        "scripts/run.sh offers a headless session.\n",
+        "dizidozivuzude-headless starts it on a virtual display for a VNC viewer.\n",
         stderr);
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -19,6 +20,12 @@ QString FirstLine(const QString& text) {
         if (text[at] == u'\r' || text[at] == u'\n') return text.left(at);
     }
     return text;
+}
+
+// Shift+F10, which opens the context menu on every desktop beside the Menu
+// key; Qt itself knows only the Menu key outside Windows.
+bool OpensContextMenu(const QKeyEvent* event) {
+    return event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
 }
 
 // The key that types `character` on its own, as the line edit expects it.
@@ -82,6 +89,13 @@ void TEdit::RouteKey(QKeyEvent* event) {
 
     Word key = VirtualKey(event->key());
     emit OnKeyDown(this, key, modifiers);
+    // The context menu stays in reach of the keyboard, at the caret.
+    if (OpensContextMenu(event)) {
+        const QPoint caret = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret), modifiers);
+        QCoreApplication::sendEvent(this, &menu);
+        return;
+    }
     // A key-down the handler leaves alone does what it does in a line edit;
     // the program's window consumes them all.
     if (key != 0 && event->text().isEmpty()) QLineEdit::keyPressEvent(event);

@@ -12,7 +12,8 @@
 // Characters an input method commits pass the same filter. Text enters
 // unfiltered only through the context menu (and assistive tools); a pasted
 // line break ends the paste there, as in a single-line Windows field. There
-// is no drag and drop and no middle-click paste. Focus from anything but a
+// is no drag and drop and no middle-click paste. Shift+F10 opens the
+// context menu, as the Menu key does. Focus from anything but a
 // left click selects the whole text. Caret, selection, mouse, undo, drawing
 // and accessibility are the line edit's.
 #pragma once

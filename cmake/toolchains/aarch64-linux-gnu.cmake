@@ -21,4 +21,4 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${DIZI_CROSS_TRIPLET}/pkgconfig:/usr/share/p
 
 # ctest runs the arm64 programs under qemu's user-mode emulator; the arm64
 # C library's loader and libraries are where the programs look for them.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <type_traits>
 #ifdef DIZI_QT_SYSTEM_LOCALE
 #include <QtCore/private/qlocale_p.h>
 #endif
@@ -22,10 +23,17 @@ namespace {
 #ifdef DIZI_QT_SYSTEM_LOCALE
 // The user's settings with another decimal symbol; everything else as the
 // locale the test was started in.
+// The query's argument as this Qt declares it: by value in Qt 6.4 (Debian
+// 12), as an rvalue in Qt 6.8 (Debian 13).
+using QueryArgument =
+    std::conditional_t<std::is_same_v<decltype(&QSystemLocale::query),
+                                      QVariant (QSystemLocale::*)(QSystemLocale::QueryType, QVariant&&) const>,
+                       QVariant&&, QVariant>;
+
 class SettingsWithDecimalSymbol : public QSystemLocale {
 public:
     explicit SettingsWithDecimalSymbol(QString symbol) : symbol_(std::move(symbol)) {}
-    QVariant query(QueryType type, QVariant in) const override {
+    QVariant query(QueryType type, QueryArgument in) const override {
         if (type == DecimalPoint) return symbol_;
         return QSystemLocale::query(type, std::move(in));
     }
@@ -33,12 +41,12 @@ public:
 private:
     QString symbol_;
 };
-#endif
 
 void AnnounceLocaleChange() {
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(qApp, &change);
 }
+#endif
 }  // namespace
 
 class LocaleChangeTest : public QObject {

@@ -10,6 +10,6 @@ test_script=$1 program=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 stand_in="$work/$(basename "$program")"
-printf '#!/bin/sh\nexec qemu-aarch64-static "%s" "$@"\n' "$program" >"$stand_in"
+printf '#!/bin/sh\nexec qemu-aarch64 "%s" "$@"\n' "$program" >"$stand_in"
 chmod +x "$stand_in"
 python3 "$test_script" "$stand_in"

@@ -219,7 +219,8 @@ def check_error_box(pyatspi, session, window, box, message):
     lines = tree_lines(found)
     check(found.name == "Dizidozivuzude", f"the error box is named {found.name!r}, expected 'Dizidozivuzude'")
     check(labelled(found, message), f"the error box has no label reading {message!r}:\n" + "\n".join(lines))
-    buttons = [n for n, _ in walk(found) if n.getRoleName() == "push button" and n.name == "OK"]
+    # By the role itself: AT-SPI names it "push button" on Debian 12, "button" on Debian 13.
+    buttons = [n for n, _ in walk(found) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"]
     check(buttons, "the error box has no OK button:\n" + "\n".join(lines))
     print("The error box:\n" + "\n".join(lines))
     dismiss_error_box(session, window, box)

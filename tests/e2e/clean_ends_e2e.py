@@ -51,7 +51,7 @@ def check_no_display(binary):
         check(len(ours) == 1, f"{what}: expected one line of the program's own, got: {stderr!r}")
         line = ours[0]
         # German and English, naming what is missing and the way out.
-        for word in ("Keine Anzeige", "No display", "DISPLAY", "scripts/run.sh"):
+        for word in ("Keine Anzeige", "No display", "DISPLAY", "dizidozivuzude-headless"):
             check(word in line, f"{what}: the line lacks {word!r}: {line!r}")
         check("Reinstalling" not in stderr, f"{what}: Qt's advice to reinstall is still shown: {stderr!r}")
 

@@ -131,8 +131,11 @@ def find_window(session, what):
             raise Failure(f"{what}: no header on the screen")
         if filled_beyond(screen, origin):
             raise Failure(f"{what}: the window is maximised")
-        raise Failure(f"{what}: the header is {screen.run_of(origin[0] + 1, origin[1] + 1, 1, 0)} pixels wide, "
-                      f"expected {HEADER_INSIDE[0]} (a client area {CLIENT_WIDTH} wide)")
+        inside = (screen.run_of(origin[0] + 1, origin[1] + 1, 1, 0),
+                  screen.run_of(origin[0] + HEADER_INSIDE[0], origin[1] + 1, 0, 1))
+        raise Failure(f"{what}: the header's inside is {inside[0]}x{inside[1]} pixels, "
+                      f"expected {HEADER_INSIDE[0]}x{HEADER_INSIDE[1]} (a client area {CLIENT_WIDTH}x{CLIENT_HEIGHT}), "
+                      f"its first blue pixel at {origin[0] + 1},{origin[1] + 1} (Weston's panel ends at {PANEL_HEIGHT})")
 
 
 def wait_for_results(session, what, expectations):
@@ -208,6 +211,12 @@ def maximise_by_title(session, frame_left, frame_top, frame_width, native):
     session.program_alive()
 
 
+def weston_major_version():
+    found = re.search(r"(\d+)\.", subprocess.run(["weston", "--version"], capture_output=True, text=True,
+                                                  timeout=10).stdout)
+    return int(found.group(1)) if found else 0
+
+
 def start_weston(session, xwayland):
     # Pixman draws on the CPU: no GL driver needed on a machine without one.
     # Without a launcher of its own, Weston's panel offers a terminal, which
@@ -217,8 +226,15 @@ def start_weston(session, xwayland):
     # has the focus and close for the error box, changing the screen beside
     # the window that the steps compare; an input method that starts nothing
     # keeps it away.
+    #
+    # Weston 14 (Debian 13) places the first X11 window in the output's
+    # top-left corner, where its panel covers the window's title bar and the
+    # top rows of the client; without the panel nothing covers it. Weston 10
+    # (Debian 12) places windows clear of its panel, which stays.
     config = os.path.join(session.workdir, "weston.ini")
     with open(config, "w") as ini:
+        if weston_major_version() >= 14:
+            ini.write("[shell]\npanel-position=none\n")
         ini.write("[launcher]\nicon=/usr/share/weston/terminal.png\npath=/bin/true\n")
         ini.write("[input-method]\npath=/bin/true\n")
     argv = ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={SOCKET}",

@@ -1,23 +1,47 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The run without a display (scripts/run-headless.sh): it prints how to
+# The run without a display, as the installed command dizidozivuzude-headless
+# (scripts/run-headless.sh, staged by cmake --install): it prints how to
 # connect, listens on 127.0.0.1 and nowhere else, speaks VNC, keeps running
 # after a viewer leaves, shows the program's window with the class that the
 # desktop entry names, and takes everything down when it is stopped.
-#   check-headless-run.sh RUN_HEADLESS_SCRIPT PROGRAM DESKTOP_FILE
+#   check-headless-run.sh BUILD_DIR DESKTOP_FILE
+#
+# It runs under Debian's standard /etc/hosts (debian-hosts beside it), bound
+# over the machine's own in a private mount namespace: that file names
+# localhost on ::1 too, where a server that listens on "localhost" opens an
+# IPv6 socket, and a machine whose file lacks the line would hide it.
 set -euo pipefail
-script=$1 program=$2 desktop=$3
+build=$1 desktop=$2
 
 fail() { echo "FAIL: $*" >&2; [ -f "${log:-}" ] && cat "$log" >&2; exit 1; }
 
-log=$(mktemp)
+standard_hosts=$(dirname "$0")/debian-hosts
+if [ "${DIZI_STANDARD_HOSTS:-}" != in-effect ]; then
+  # As root a mount namespace of its own; otherwise one in a user namespace.
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(--map-root-user)
+  if ! unshare "${as_root[@]}" --mount mount --bind "$standard_hosts" /etc/hosts 2>/dev/null; then
+    echo "SKIP: a private mount namespace (unshare --mount, as root or in a user namespace)" \
+         "to bind Debian's standard /etc/hosts over this machine's: not permitted here"
+    exit 77
+  fi
+  DIZI_STANDARD_HOSTS=in-effect exec unshare "${as_root[@]}" --mount bash -c \
+    'mount --bind "$1" /etc/hosts && shift && exec bash "$@"' _ "$standard_hosts" "$0" "$@"
+fi
+getent ahosts localhost | grep -q '^::1 ' || fail "localhost does not resolve to ::1 under $standard_hosts"
+
+stage=$(mktemp -d)
+log=$stage/log
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+program=$stage/usr/bin/dizidozivuzude
 # Ports above 5900, away from a VNC server a developer may be running.
-env -u DISPLAY -u WAYLAND_DISPLAY DIZI_VNC_PORT=5950 bash "$script" "$program" >"$log" 2>&1 &
+env -u DISPLAY -u WAYLAND_DISPLAY DIZI_VNC_PORT=5950 "$stage/usr/bin/dizidozivuzude-headless" >"$log" 2>&1 &
 runner=$!
 cleanup() {
   kill "$runner" 2>/dev/null || true
   wait "$runner" 2>/dev/null || true
-  rm -f "$log"
+  rm -rf "$stage"
 }
 trap cleanup EXIT
 
@@ -62,4 +86,4 @@ wait "$runner" || status=$?
 for pid in ${children//|/ }; do
   ! kill -0 "$pid" 2>/dev/null || fail "process $pid outlived the script"
 done
-echo "headless run OK: 127.0.0.1:$port only"
+echo "headless run OK: 127.0.0.1:$port only, with localhost on 127.0.0.1 and ::1 in /etc/hosts"

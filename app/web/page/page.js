@@ -19,7 +19,11 @@ var Module = {
       ? Uint8Array.fromBase64(text)
       : Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
     try {
-      receive(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports));
+      // Handed over once the loader's script has run to its end, still
+      // before the first frame: emscripten 3.1.69 names the program's
+      // exports only below the place that asks for the module.
+      const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
+      queueMicrotask(() => receive(instance));
     } catch (error) {
       if (!(error instanceof RangeError)) throw error;
       WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance));
