@@ -18,7 +18,7 @@
 #   scripts/install-deps.sh windows  cross-compile for Windows, run under Wine
 #   scripts/install-deps.sh arm64  cross-compile for 64-bit ARM, run under qemu
 #   scripts/install-deps.sh wasm   build the library for WebAssembly, run under node
-#   scripts/install-deps.sh web    build the web page, test it in Chromium
+#   scripts/install-deps.sh web    build the web page, test it in Chromium, Firefox and WebKit
 #   scripts/install-deps.sh fresh  the test command in fresh Debian systems
 # The groups test, windows and bench-windows also make the German locale
 # that Wine needs for the comma (Qt brings its own locale data, Wine takes
@@ -107,6 +107,11 @@ test_packages+=("${wasm_packages[@]}")
 # site's home-screen icons from the program's icon.
 web_packages=(cmake make python3 emscripten nodejs chromium chromium-driver python3-selenium python3-pil
               librsvg2-bin)
+# The same tests in Firefox ESR (driven over WebDriver BiDi by puppeteer-core
+# from npm) and in WebKitGTK (WebKitWebDriver and its MiniBrowser, on a
+# private Xvfb display with an xauth cookie; xdotool puts the pointer, and
+# so the focus, on its window).
+web_packages+=(firefox-esr webkit2gtk-driver xvfb xauth xdotool)
 # Debian's npm only where no npm is there: a Node.js from elsewhere brings
 # its own, which Debian's would replace.
 command -v npm >/dev/null || web_packages+=(npm)

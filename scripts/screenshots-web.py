@@ -13,18 +13,19 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
 import browser  # noqa: E402
+from browser import Keys  # noqa: E402
 
 
 def photograph(path, metrics=None):
     b = browser.Browser(language="de", width=800, height=400)
     try:
         if metrics:
-            b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
+            b.emulate(*metrics, touch=False)
         b.open()
-        b.type("100", "\n", "10", "\n", "8", "\n", "50")
+        b.type("100", Keys.ENTER, "10", Keys.ENTER, "8", Keys.ENTER, "50")
         # The caret blinks: a picture taken between two blinks shows none.
         b.js("document.activeElement.style.caretColor = 'transparent'")
-        b.driver.save_screenshot(path)
+        b.screenshot().save(path)
     finally:
         b.quit()
 
@@ -35,8 +36,7 @@ def main():
     os.environ["DIZI_WEB_PAGE"] = sys.argv[1]
     browser.require_tools()
     photograph(os.path.join(sys.argv[2], "web-desktop.png"))
-    photograph(os.path.join(sys.argv[2], "web-phone.png"),
-               {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+    photograph(os.path.join(sys.argv[2], "web-phone.png"), (360, 640, 2))
 
 
 if __name__ == "__main__":

@@ -29,6 +29,6 @@ workflow arm64         # build-arm64: program, library tests and .deb under qemu
 workflow wasm em++:emscripten node:nodejs  # build-wasm: library tests under node
 workflow asan-ubsan    # build/asan-ubsan: every test again under ASan and UBSan
 workflow fuzz          # build/fuzz: each fuzz target for 20 s from its seeds
-web_start=$SECONDS     # build-web: the page in headless browsers
+web_start=$SECONDS     # build-web: the page in Chromium, Firefox and WebKit
 (bash scripts/web-check.sh) || { status=$?; [ "$status" -eq 77 ] || exit "$status"; }
 echo "workflow web: $((SECONDS - web_start)) s"

@@ -2,19 +2,20 @@
 # SPDX-License-Identifier: MIT
 """Puts the web program into one self-contained HTML file: the page
 template with its style sheet, the page's script, the program (emscripten's
-script with the WebAssembly inlined) and the icon as a data address. The
+loader script, and its WebAssembly in base64 as a data block, which the
+page's script hands to the loader) and the icon as a data address. The
 file needs nothing else: it opens from the disk and from any web server.
 
-Usage: web-page.py <Window.html> <window.css> <page.js> <program.js> <icon.png> <page to write>
+Usage: web-page.py <Window.html> <window.css> <page.js> <program.js> <program.wasm> <icon.png> <page to write>
 """
 import base64
 import sys
 
 
 def main():
-    if len(sys.argv) != 7:
+    if len(sys.argv) != 8:
         sys.exit(__doc__)
-    template, css, page_js, program_js, icon, out = sys.argv[1:]
+    template, css, page_js, program_js, program_wasm, icon, out = sys.argv[1:]
 
     def text(path):
         with open(path, encoding="utf-8") as source:
@@ -27,7 +28,10 @@ def main():
             sys.exit(f"{name}: the script holds '</script', which would end its element")
     with open(icon, "rb") as source:
         icon_address = "data:image/png;base64," + base64.b64encode(source.read()).decode("ascii")
+    with open(program_wasm, "rb") as source:
+        wasm = base64.b64encode(source.read()).decode("ascii")
     page = text(template).replace("@CSS@", text(css).strip()).replace("@ICON32@", icon_address)
+    page = page.replace("@PROGRAM_WASM@", wasm)
     # The scripts go in last, so nothing in them is taken for a placeholder.
     before, rest = page.split("@PAGE_JS@")
     middle, after = rest.split("@PROGRAM_JS@")

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Figures of the web page in headless Chromium, side by side (not a test):
+"""Figures of the web page in one browser engine (DIZI_WEB_ENGINE: chromium,
+firefox or webkit, as the browser tests take it), side by side (not a test):
 
 - start: navigation to the first painted window (the page's first
   contentful paint), for the page and for a static HTML page of the same
@@ -8,7 +9,8 @@
   with its scripts taken out). Goal: at most 1.3 times the static page.
 - keystroke: a key's event to the frame after the results changed (the
   worked example typed, then digits and Backspace in turn in the last
-  field, each a full recalculation). Goal: at most 16 ms, one frame.
+  field, each a full recalculation). Goal: at most 16 ms, one frame. Beside
+  it the page's own part: the key's event to the end of its handlers.
 
 Usage: page_timing.py <dizidozivuzude.html> [rounds]
 """
@@ -35,16 +37,20 @@ def static_copy(b, directory):
 
 
 def first_paint(b, address):
-    b.driver.get("about:blank")
-    b.driver.get(address)
+    b.get("about:blank")
+    b.get(address)
     b.wait_for("return performance.getEntriesByName('first-contentful-paint').length > 0")
     return b.js("return performance.getEntriesByName('first-contentful-paint')[0].startTime")
 
 
 KEY_TIMER = """
 window.__keyTimes = [];
+window.__keyWork = [];
 document.addEventListener('keydown', (event) => {
   const start = event.timeStamp;
+  // The page's own work: until the key's handlers have run, the field's
+  // and the program's (this one, on the window, runs last).
+  addEventListener('keydown', () => window.__keyWork.push(performance.now() - start), {once: true});
   requestAnimationFrame(() => {
     // The message arrives once the frame with the new results is done.
     const channel = new MessageChannel();
@@ -56,20 +62,19 @@ document.addEventListener('keydown', (event) => {
 
 
 def keystrokes(b, count):
-    from selenium.webdriver.common.keys import Keys
+    from browser import Keys
     b.open()
     for text in ("100", "10", "8", "50"):
         b.type(text, Keys.ENTER)
     b.type(Keys.ENTER, Keys.ENTER, Keys.ENTER)  # into the last field, its text selected
     b.type("5")
     b.js(KEY_TIMER)
-    field = b.driver.switch_to.active_element
     for i in range(count):
-        field.send_keys("7" if i % 2 == 0 else Keys.BACKSPACE)
+        b.type("7" if i % 2 == 0 else Keys.BACKSPACE)
         b.wait_for(f"return window.__keyTimes.length > {i}")
     results = b.results()
     assert results["Label_WertnachZukauf"], results
-    return b.js("return window.__keyTimes")
+    return b.js("return window.__keyTimes"), b.js("return window.__keyWork")
 
 
 def describe(values):
@@ -85,6 +90,7 @@ def main():
     rounds = int(sys.argv[2]) if len(sys.argv) == 3 else 30
     browser.require_tools()
     b = browser.Browser(language="de")
+    print(f"engine: {b.name}")
     try:
         with tempfile.TemporaryDirectory() as directory:
             b.open()
@@ -101,8 +107,11 @@ def main():
         # The minimums are what the page costs without other programs' turns.
         print(f"page / static page: {statistics.median(page) / statistics.median(bare):.2f}x of the medians, "
               f"{min(page) / min(bare):.2f}x of the minimums (goal at most 1.3x)")
-        times = keystrokes(b, rounds * 2)
+        times, work = keystrokes(b, rounds * 2)
         print(f"keystroke to painted results:      {describe(times)} (goal at most 16 ms)")
+        # Where the engine paints at the display's rate (WebKitGTK), the
+        # figure above holds the wait for the next frame as well.
+        print(f"  of which the page's own work:    {describe(work)}")
     finally:
         b.quit()
 

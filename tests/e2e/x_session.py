@@ -104,6 +104,10 @@ class Session:
         self.processes.append(process)
         return process
 
+    @staticmethod
+    def xauth(authority, *command):
+        subprocess.run(["xauth", "-q", "-f", authority, *command], check=True, stdin=subprocess.DEVNULL)
+
     def log_of(self, name):
         try:
             with open(os.path.join(self.workdir, name + ".log"), errors="replace") as log:
@@ -111,9 +115,22 @@ class Session:
         except OSError:
             return ""
 
-    def start_x(self):
+    def start_x(self, cookie=False):
+        """Xvfb on a free display. With cookie, only clients that hold a
+        random cookie may connect: it is in the session's folder, named by
+        XAUTHORITY in self.env (as scripts/lib/x-session.sh --cookie)."""
+        auth = []
+        if cookie:
+            # The server takes the cookies of its -auth file whatever
+            # display they name; the clients' entry, which must name the
+            # display, is added once the server has chosen one.
+            self.cookie = os.urandom(16).hex()
+            authority = os.path.join(self.workdir, "Xauthority")
+            open(authority, "w").close()
+            self.xauth(authority, "add", ":0", ".", self.cookie)
+            auth = ["-auth", authority]
         read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.screen,
+        self.spawn(["Xvfb", *auth, "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.screen,
                     "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
         os.close(write_end)
         # Xvfb writes the display number it found free once it accepts clients.
@@ -141,6 +158,10 @@ class Session:
             "XDG_CACHE_HOME": os.path.join(self.workdir, "cache"),
             "XDG_DATA_HOME": os.path.join(self.workdir, "data"),
         })
+        if auth:
+            env["XAUTHORITY"] = auth[1]
+            self.xauth(auth[1], "remove", ":0")
+            self.xauth(auth[1], "add", env["DISPLAY"], ".", self.cookie)
         env.update(self.extra_env)
         self.env = env
 

@@ -17,8 +17,7 @@ import re
 import unittest
 
 import browser
-
-from selenium.webdriver.common.keys import Keys
+from browser import Keys
 
 
 AXE = os.environ.get("DIZI_AXE", "")
@@ -41,9 +40,7 @@ class AccessibilityTest(unittest.TestCase):
     def violations(self):
         b = self.browser
         b.js(self.axe)
-        results = b.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "axe.run(document, {resultTypes: ['violations']}).then(r => done(r.violations), e => done(String(e)));")
+        results = b.js("return axe.run(document, {resultTypes: ['violations']}).then(r => r.violations, e => String(e))")
         self.assertIsInstance(results, list, results)
         serious = []
         for violation in results:
@@ -71,14 +68,19 @@ class AccessibilityTest(unittest.TestCase):
         self.assertTrue(b.js("return document.getElementById('error-box').open"))
         self.assertEqual(self.violations(), [], "error box")
 
-    def test_fields_are_named_by_their_hints_and_results_reachable(self):
+    def test_fields_are_named_by_their_hints(self):
         b = self.browser
         b.open()
         names = b.js("return [...document.querySelectorAll('#window input')].map(e => e.getAttribute('aria-label'))")
         self.assertEqual(names, [browser.HINTS[f] for f in browser.FIELDS])
+
+    def test_the_results_are_in_the_accessibility_tree(self):
+        b = self.browser
+        b.open()
         # The results are in the accessibility tree under their hints, with their figures.
         b.type("4", Keys.ENTER, "2")
-        tree = b.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        # (Chromium's accessibility tree, through its DevTools protocol.)
+        tree = b.cdp("Accessibility.getFullAXTree")["nodes"]
         named = {n.get("name", {}).get("value"): n for n in tree if not n.get("ignored")}
         self.assertIn("Einkaufswert des Bestandes", named)
         node = named["Einkaufswert des Bestandes"]

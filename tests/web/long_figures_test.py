@@ -28,8 +28,7 @@ import unittest
 from collections import Counter
 
 import browser
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
+from browser import Keys
 
 # The holdings and the captions their results get, shared with the other
 # platform's test (tests/wide_results.json).
@@ -90,7 +89,7 @@ class LongFiguresTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.browser = browser.Browser(language="de")
-        cls.cdp = cls.browser.driver.execute_cdp_cmd
+        cls.cdp = cls.browser.cdp
 
     @classmethod
     def tearDownClass(cls):
@@ -180,13 +179,12 @@ class LongFiguresTest(unittest.TestCase):
         label = b.element("Label_aktWert")
         resized = ("arguments[0].style.width = arguments[1];"
                    "dispatchEvent(new Event('resize'));")
-        drawn_after_a_frame = ("const done = arguments[arguments.length - 1];"
-                               "requestAnimationFrame(() => requestAnimationFrame(() =>"
-                               "  done(arguments[0].dataset.drawn ?? null)));")
+        drawn_after_a_frame = ("return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() =>"
+                               "  done(arguments[0].dataset.drawn ?? null))));")
         b.js(resized, label, "80px")
-        self.assertIsNone(b.driver.execute_async_script(drawn_after_a_frame, label))  # the whole caption fits
+        self.assertIsNone(b.js(drawn_after_a_frame, label))  # the whole caption fits
         b.js(resized, label, "53px")
-        drawn = b.driver.execute_async_script(drawn_after_a_frame, label)
+        drawn = b.js(drawn_after_a_frame, label)
         self.assertEqual(drawn, "1075,54867" if self.font_is_liberation_sans() else drawn)
         self.assertIsNotNone(drawn)
 
@@ -205,11 +203,10 @@ class LongFiguresTest(unittest.TestCase):
                 texts = [by_id[c].get("name", {}).get("value", "").strip() for c in node.get("childIds", [])
                          if c in by_id and not by_id[c].get("ignored")]
                 self.assertEqual(texts, [captions[result].strip()], result)
-            actions = ActionChains(b.driver, duration=0)
-            actions.move_to_element(b.element(name)).perform()
+            b.hover(name)
             b.wait_for("return !document.getElementById('tooltip').hidden", timeout=2)
             self.assertEqual(b.js("return document.getElementById('tooltip').textContent"), tooltip)
-            actions.move_to_element(b.driver.find_element("id", "window")).perform()
+            b.hover("#window")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The web window on phones and tablets, in headless Chromium with a phone's
-screen and touch: at 360 x 640, 390 x 844, 844 x 390 and 768 x 1024 CSS
+"""The web window on phones and tablets, in a browser with a phone's screen
+and touch (each engine that has the means: browser.py): at 360 x 640, 390 x 844, 844 x 390 and 768 x 1024 CSS
 pixels the page lays the window out for a phone, with every component,
 text, unit and colour, fields 44 pixels high in 16-pixel text, figures of
 16 pixels, no sideways scrolling; a tap shows its hint until the next tap;
@@ -13,7 +13,7 @@ import time
 import unittest
 
 import browser
-from selenium.webdriver.common.keys import Keys
+from browser import Keys
 # The worked example's results and the hints, as the desktop window test has them.
 from window_test import HINTS, LAYOUT, WORKED_EXAMPLE
 
@@ -65,56 +65,27 @@ def rgb(css):
     return tuple(int(part) for part in css[css.index("(") + 1:css.index(")")].split(",")[:3])
 
 
-CHROMIUM = None
-
-
-def setUpModule():
-    global CHROMIUM
-    CHROMIUM = browser.Browser(language="de")
-
-
-def tearDownModule():
-    CHROMIUM.quit()
-
-
 class PhoneLayoutTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.browser = CHROMIUM
-        cls.cdp = cls.browser.driver.execute_cdp_cmd
-        cls.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        cls.browser = browser.shared()
 
     @classmethod
     def tearDownClass(cls):
-        cls.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
-        cls.cdp("Emulation.clearDeviceMetricsOverride", {})
+        cls.browser.resize(800, 500)
 
     def screen(self, width, height):
-        self.cdp("Emulation.setDeviceMetricsOverride",
-                 {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
+        self.browser.emulate(width, height, scale=2, touch=True)
 
     def open(self, width, height):
         self.screen(width, height)
         self.browser.open()
 
     def tap(self, name):
-        left, top, right, bottom = self.browser.js(
-            "const r = document.querySelector(`#window [data-name='${arguments[0]}']`).getBoundingClientRect();"
-            "return [r.left, r.top, r.right, r.bottom]", name)
-        self.tap_at((left + right) / 2, (top + bottom) / 2)
-
-    def tap_at(self, x, y):
-        self.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-
-    def keyboard_text(self, text):
-        # What an on-screen keyboard sends: text without keys.
-        self.cdp("Input.insertText", {"text": text})
+        self.browser.tap(f"#window [data-name='{name}']")
 
     def next_frame(self):
-        # The browser reports a changed viewport with the next frame.
-        self.browser.driver.execute_async_script(
-            "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()))")
+        self.browser.next_frame()
 
     def type_worked_example(self):
         for text in ("100", "10", "8", "50"):
@@ -219,8 +190,13 @@ class PhoneLayoutTest(unittest.TestCase):
     def test_enter_cycle_filter_tab_and_error_box_on_a_phone(self):
         b = self.browser
         self.open(360, 640)
-        # Text from an on-screen keyboard passes the filter; Enter goes on.
-        self.keyboard_text("1.5a-")
+        # Text from an on-screen keyboard (without keys) passes the filter;
+        # Enter goes on.
+        try:
+            b.insert_text("1.5a-")
+        except unittest.SkipTest as reason:  # the keys then, and the rest of the checks
+            print(f"keys instead of an on-screen keyboard's text: {reason}")
+            b.type("1.5a-")
         self.assertEqual(b.js("return document.activeElement.value"), "1,5")
         b.type(Keys.ENTER)
         self.assertEqual(b.focused(), "Edit_BestandKaufkurs")
@@ -234,12 +210,12 @@ class PhoneLayoutTest(unittest.TestCase):
                          "'1,5,' ist kein gültiger Gleitkommawert.")
         ok = b.js("const r = document.getElementById('error-ok').getBoundingClientRect();"
                   "return [r.left, r.top, r.right, r.bottom, parseFloat(getComputedStyle(arguments[0]).fontSize)]",
-                  b.driver.find_element("id", "error-message"))
+                  b.find("#error-message"))
         self.assertGreaterEqual(ok[3] - ok[1], 44)
         self.assertGreaterEqual(ok[2] - ok[0], 44)
         self.assertLessEqual(ok[2], 360)
         self.assertGreaterEqual(ok[4], 16)
-        self.tap_at((ok[0] + ok[2]) / 2, (ok[1] + ok[3]) / 2)
+        b.tap_at((ok[0] + ok[2]) / 2, (ok[1] + ok[3]) / 2)
         b.wait_for("return !document.getElementById('error-box').open")
         self.assertEqual(b.focused(), "Edit_BestandStueck")
         self.assertEqual(b.js("return document.activeElement.value"), "1,5,")
@@ -249,7 +225,7 @@ class PhoneLayoutTest(unittest.TestCase):
 class DesktopTest(unittest.TestCase):
     def test_a_desktop_browser_keeps_the_window(self):
         # No touch, room for the window: its own size, places and fonts.
-        b = CHROMIUM
+        b = browser.shared()
         b.open()
         elements = b.js(ELEMENTS)
         window = b.js("const r = document.getElementById('window').getBoundingClientRect();"

@@ -17,8 +17,7 @@ Environment: DIZI_WEB_PAGE (the built page).
 import unittest
 
 import browser
-
-from selenium.webdriver.common.keys import Keys
+from browser import Keys
 
 # The nine results after the worked example: hint, and the figure a reader
 # gets (the caption without the blanks that pad some of them).
@@ -61,7 +60,7 @@ class Node:
 
 
 def tree(b):
-    raw = b.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    raw = b.cdp("Accessibility.getFullAXTree")["nodes"]
     by_id = {n["nodeId"]: n for n in raw}
 
     def build(node):

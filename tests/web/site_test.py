@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The site for hosting, served on 127.0.0.1 to headless Chromium: the
-browser finds it installable (manifest, icons), its service worker takes
-the page over, and with the server stopped a reload still computes. Its
-manifest and icons are checked as files too.
+"""The site for hosting, served on 127.0.0.1 to a browser: its service
+worker takes the page over, and with the server stopped a reload still
+computes; Chromium finds it installable (manifest, icons). Its manifest and
+icons are checked as files too.
 
 Environment: DIZI_WEB_SITE (the built site folder) beside DIZI_WEB_PAGE.
 """
@@ -18,8 +18,8 @@ import urllib.error
 import urllib.request
 
 import browser
+from browser import Keys
 from PIL import Image
-from selenium.webdriver.common.keys import Keys
 
 SITE = os.environ.get("DIZI_WEB_SITE", "")
 if not os.path.isfile(os.path.join(SITE, "index.html")):
@@ -44,42 +44,47 @@ class Server:
         self.thread.start()
 
     def stop(self):
+        if not self.thread.is_alive():
+            return
         self.server.shutdown()
         self.server.server_close()
         self.thread.join()
 
 
 class SiteTest(unittest.TestCase):
-    def test_the_service_worker_takes_over_and_a_reload_computes_offline(self):
+    def served(self):
+        """The site served, open in a browser, its service worker in
+        control; both end with the test."""
         server = Server()
+        self.addCleanup(server.stop)
         b = browser.Browser(language="de")
-        try:
-            b.driver.get(server.address)
-            b.wait_for("return !document.getElementById('window').hidden")
-            b.wait_for("return navigator.serviceWorker.controller !== null", timeout=15)
-            # The browser would install it: a manifest with its icons, a worker.
-            cdp = b.driver.execute_cdp_cmd
-            self.assertEqual(cdp("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
-            manifest = cdp("Page.getAppManifest", {})
-            self.assertEqual(manifest["url"], server.address + "manifest.webmanifest")
-            self.assertEqual(manifest["errors"], [])
+        self.addCleanup(b.quit)
+        b.open(server.address)
+        b.wait_for("return navigator.serviceWorker.controller !== null", timeout=15)
+        return server, b
 
-            server.stop()
-            with self.assertRaises(urllib.error.URLError):
-                urllib.request.urlopen(server.address, timeout=2)
-            b.driver.refresh()
-            b.wait_for("return !document.getElementById('window').hidden")
-            self.assertEqual(b.driver.current_url, server.address)
-            for text in ("100", "10", "8", "50"):
-                b.type(text, Keys.ENTER)
-            self.assertEqual(b.results()["Label_WertnachZukauf"], "1200")
-            self.assertEqual(b.results()["Label_NeuDurchschnittkurs"], "9,33    ")
-            # The icons come from the cache as well.
-            self.assertEqual(b.driver.execute_async_script(
-                "fetch('icon-512.png').then((r) => r.blob()).then((b) => arguments[0](b.size))",),
-                os.path.getsize(os.path.join(SITE, "icon-512.png")))
-        finally:
-            b.quit()
+    def test_the_service_worker_takes_over_and_a_reload_computes_offline(self):
+        server, b = self.served()
+        server.stop()
+        with self.assertRaises(urllib.error.URLError):
+            urllib.request.urlopen(server.address, timeout=2)
+        b.open(server.address)  # the page anew, from the worker
+        self.assertEqual(b.js("return location.href"), server.address)
+        for text in ("100", "10", "8", "50"):
+            b.type(text, Keys.ENTER)
+        self.assertEqual(b.results()["Label_WertnachZukauf"], "1200")
+        self.assertEqual(b.results()["Label_NeuDurchschnittkurs"], "9,33    ")
+        # The icons come from the cache as well.
+        self.assertEqual(b.js("return fetch('icon-512.png').then((r) => r.blob()).then((b) => b.size)"),
+                         os.path.getsize(os.path.join(SITE, "icon-512.png")))
+
+    def test_chromium_would_install_it(self):
+        server, b = self.served()
+        # A manifest with its icons, a worker (Chromium's DevTools protocol).
+        self.assertEqual(b.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        manifest = b.cdp("Page.getAppManifest")
+        self.assertEqual(manifest["url"], server.address + "manifest.webmanifest")
+        self.assertEqual(manifest["errors"], [])
 
     def test_the_manifest_and_its_icons(self):
         with open(os.path.join(SITE, "manifest.webmanifest"), encoding="utf-8") as source:

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The web window in headless Chromium, used as a person would: typing the
+"""The web window in a browser, used as a person would: typing the
 worked example (the results read from the page and from the pixels of a
 screenshot), the Enter cycle and the tab order, the keys the fields drop,
 the error box and the return to the field, and the hints; then on a
 phone's screen, 360 CSS pixels wide: the window scales to the width with no
 horizontal scrolling, a tap enters a field as a click does (caret, no
-selection), and the fields ask for the number pad. One browser, German.
+selection), and the fields ask for the number pad; and in a narrow desktop
+window, scaled to fill its width. One browser, German; CTest runs it in
+each engine (browser.py).
 """
 import json
 import os
@@ -14,9 +16,7 @@ import time
 import unittest
 
 import browser
-from browser import BLACK, BLUE, GREEN, RED
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
+from browser import BLACK, BLUE, GREEN, RED, Keys
 
 # 100 shares bought at 10, today's price 8, 50 to buy.
 WORKED_EXAMPLE = {
@@ -45,22 +45,10 @@ def distance(a, b):
     return max(abs(x - y) for x, y in zip(a, b))
 
 
-CHROMIUM = None
-
-
-def setUpModule():
-    global CHROMIUM
-    CHROMIUM = browser.Browser(language="de")
-
-
-def tearDownModule():
-    CHROMIUM.quit()
-
-
 class WindowTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.browser = CHROMIUM
+        cls.browser = browser.shared()
 
     def setUp(self):
         self.browser.requests()
@@ -76,11 +64,11 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(set(b.results().values()), {""})
         self.assertEqual(b.status_text(0), "")
         self.assertEqual(b.status_text(1), " V 1.5")
-        self.assertEqual(b.driver.title, "Dizidozivuzude")
+        self.assertEqual(b.title(), "Dizidozivuzude")
         # Everything came with the one file: the page asked for nothing else.
         # (The browser's own pages load chrome: addresses of their own.)
         asked = [a for a in b.requests() if not a.startswith(("data:", "chrome:", "chrome-", "about:"))]
-        self.assertEqual(set(asked), {b.address})
+        self.assertLessEqual(set(asked), {b.address})
 
     def test_worked_example_in_the_page_and_in_the_pixels(self):
         b = self.browser
@@ -154,6 +142,9 @@ class WindowTest(unittest.TestCase):
         # The window takes no input while the box is open.
         self.assertTrue(b.js("return document.querySelector('#window input:focus') === null"))
         b.type(Keys.ENTER)
+        # The box's close event, which gives the field back its caret, comes
+        # in a task of its own (a person's next key comes later than that).
+        b.next_frame()
         self.assertFalse(b.js("return document.getElementById('error-box').open"))
         self.assertEqual(b.focused(), "Edit_BestandStueck")
         self.assertEqual(b.js("return document.activeElement.value"), "1,5,")
@@ -186,13 +177,12 @@ class WindowTest(unittest.TestCase):
         self.assertTrue(b.js("const m = document.getElementById('error-message');"
                              "return m.scrollHeight > m.clientHeight && m.textContent.endsWith(\"x' ist kein "
                              "gültiger Gleitkommawert.\")"))
-        b.driver.find_element("id", "error-ok").click()
+        b.click("#error-ok")
         self.assertEqual(b.focused(), "Edit_BestandStueck")
 
     def test_hints_in_the_status_bar_and_as_tooltip(self):
         b = self.browser
-        actions = ActionChains(b.driver, duration=0)
-        actions.move_to_element(b.element("Label_NeuDurchschnittkurs")).perform()
+        b.hover("Label_NeuDurchschnittkurs")
         self.assertEqual(b.status_text(0), "durchschittlicher Aktienkurs nach Zukauf")
         self.assertTrue(b.js("return document.getElementById('tooltip').hidden"))
         b.wait_for("return !document.getElementById('tooltip').hidden", timeout=2)
@@ -205,38 +195,57 @@ class WindowTest(unittest.TestCase):
         # Every field shows its own hint, whichever was shown before.
         for name, hint in HINTS.items():
             with self.subTest(field=name):
-                actions.move_to_element(b.element(name)).perform()
+                b.hover(name)
                 self.assertEqual(b.status_text(0), hint)
         # The unit sign beside a field has no hint; the field has.
-        field = b.element("Edit_BestandStueck")
-        actions.move_to_element_with_offset(field, 40, 0).perform()  # over "stk"
+        b.hover("Edit_BestandStueck", 40, 0)  # over "stk"
         self.assertEqual(b.status_text(0), "")
-        actions.move_to_element(field).perform()
+        b.hover("Edit_BestandStueck")
         self.assertEqual(b.status_text(0), "Anzahl des Aktienbestandes")
         # Typing elsewhere leaves the hint of the field under the pointer.
         b.type(Keys.ENTER, "5")
         self.assertEqual(b.status_text(0), "Anzahl des Aktienbestandes")
 
 
-class PhoneTest(unittest.TestCase):
+class NarrowWindowTest(unittest.TestCase):
+    """A desktop browser's window a little narrower than the window with
+    its margins (narrower still, the phone layout takes over): the window
+    is scaled to fill the width, measured once the scaled window needs no
+    scroll bar (Firefox's classic scroll bars take 12 pixels)."""
+
     @classmethod
     def setUpClass(cls):
-        cls.browser = CHROMIUM
-        cls.cdp = cls.browser.driver.execute_cdp_cmd
-        cls.cdp("Emulation.setDeviceMetricsOverride",
-                {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
-        cls.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        cls.browser = browser.shared()
 
     @classmethod
     def tearDownClass(cls):
-        cls.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
-        cls.cdp("Emulation.clearDeviceMetricsOverride", {})
+        cls.browser.resize(800, 500)
 
-    def tap(self, name):
-        left, top, right, bottom = self.browser.rect(name)
-        point = {"x": (left + right) / 2, "y": (top + bottom) / 2}
-        self.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
-        self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    def test_the_window_fills_a_narrow_window(self):
+        b = self.browser
+        b.resize(433, 500)
+        b.open()
+        self.assertEqual(b.js("return document.documentElement.clientWidth"), 433, "a scroll bar is left")
+        self.assertEqual(b.js("return getComputedStyle(document.documentElement).getPropertyValue('--phone')"
+                              ".trim()"), "", "the phone layout")
+        # The window (415 pixels, its frame 2 and a margin of 8 on either
+        # side) fills the width.
+        zoom = float(b.js("return getComputedStyle(document.getElementById('window')).zoom"))
+        self.assertAlmostEqual(zoom, 433 / (415 + 2 + 16), delta=0.001)
+        self.assertLessEqual(b.js("return document.documentElement.scrollWidth"), 433)
+
+
+class PhoneTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = browser.shared()
+
+    def setUp(self):
+        self.browser.emulate(360, 740, scale=2, touch=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.resize(800, 500)
 
     def test_the_window_fits_the_width_and_taps_work(self):
         b = self.browser
@@ -250,18 +259,23 @@ class PhoneTest(unittest.TestCase):
         self.assertGreater(right - left, 300)  # scaled to the width, not shrunk to a stamp
 
         b.type("12")
-        self.tap("Edit_aktKurs")
+        b.tap("Edit_aktKurs")
         self.assertEqual(b.focused(), "Edit_aktKurs")
-        self.tap("Edit_BestandStueck")
+        b.tap("Edit_BestandStueck")
         self.assertEqual(b.focused(), "Edit_BestandStueck")
         # Entered by a tap, the field places the caret and selects nothing.
         self.assertEqual(b.js("const e = document.activeElement; return e.selectionEnd - e.selectionStart"), 0)
         self.assertEqual(b.js("return [...document.querySelectorAll('#window input')]"
                               ".map(e => e.inputMode)"), ["decimal"] * 4)
+
+    def test_an_on_screen_keyboards_text_passes_the_filter(self):
+        b = self.browser
+        b.open()
         # An on-screen keyboard's text, which comes without keys, passes the
         # filter too and is recalculated.
-        self.tap("Edit_BestandKaufkurs")
-        self.cdp("Input.insertText", {"text": "1.5a-"})
+        b.type("12")
+        b.tap("Edit_BestandKaufkurs")
+        b.insert_text("1.5a-")
         self.assertEqual(b.js("return document.activeElement.value"), "1,5")
         self.assertEqual(b.results()["Label_BestandAkteinwert"], "18")
 

@@ -5,21 +5,19 @@
 // the program: the program's calls arrive once it has started.
 'use strict';
 
-// The program is compiled while the page is read, so that the window is
-// there in the page's first frame rather than one frame or more later:
-// emscripten's own loader compiles in the background. A browser that
-// compiles no module of this size on its main thread (Chromium before 115)
-// gets the background way. wasmBinaryFile, findWasmBinary and
-// tryParseAsDataURI are the loader's: the program, inlined as a data
-// address, which emscripten 3.1.6 (Debian 12) names before this call and
-// 3.1.69 (Debian 13) only after it, from findWasmBinary().
+// The program's WebAssembly is in the page, in base64 (the data block
+// #program-wasm, put there by scripts/web-page.py). It is handed to
+// emscripten's loader through instantiateWasm and compiled while the page
+// is read, so that the window is there in the page's first frame rather
+// than one frame or more later; a browser that compiles no module of this
+// size on its main thread (Chromium before 115) gets it in the background.
 var Module = {
   instantiateWasm(imports, receive) {
-    const address = typeof wasmBinaryFile === 'string' ? wasmBinaryFile : findWasmBinary();
+    const text = document.getElementById('program-wasm').textContent;
     // The browser's own decoder where it has one (Chromium 140 and later).
     const bytes = Uint8Array.fromBase64
-      ? Uint8Array.fromBase64(address.slice(address.indexOf(',') + 1))
-      : tryParseAsDataURI(address);
+      ? Uint8Array.fromBase64(text)
+      : Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
     try {
       // Handed over once the loader's script has run to its end, still
       // before the first frame: emscripten 3.1.69 names the program's
@@ -230,7 +228,10 @@ const Page = (() => {
       // Input methods and on-screen keyboards tell no key: their text
       // arrives as input, below.
       if (!started || event.isComposing || event.keyCode === 229) return;
-      if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      // Tab by its key, its code or its key code: WebKitGTK reports
+      // Shift+Tab, which GTK turns into ISO_Left_Tab, as key "Unidentified".
+      const tab = event.key === 'Tab' || event.code === 'Tab' || event.keyCode === 9;
+      if (tab && !event.ctrlKey && !event.altKey && !event.metaKey) {
         if (program('dialog_key', number, event.shiftKey ? 0 : 1)) event.preventDefault();
         return;
       }
@@ -454,11 +455,16 @@ const Page = (() => {
 
   // -- The window on the page --
   // Centred, and on a screen narrower than the window scaled to its width.
+  // The width is measured again once the scaled window is laid out: a
+  // classic scroll bar that the window at full size needed has gone then.
   function fit() {
     if (!windowElement) return;
     const frame = windowWidth + 2 + 16;  // the frame and a margin on either side
-    const room = document.documentElement.clientWidth;
-    windowElement.style.zoom = room < frame ? String(room / frame) : '';
+    let room = 0;
+    for (let tries = 0; tries < 3 && room !== document.documentElement.clientWidth; tries++) {
+      room = document.documentElement.clientWidth;
+      windowElement.style.zoom = room < frame ? String(room / frame) : '';
+    }
   }
   addEventListener('resize', fit);
   addEventListener('resize', refit);
@@ -520,13 +526,17 @@ const Page = (() => {
   addEventListener('resize', keepAboveKeyboard);
   document.addEventListener('focusin', keepAboveKeyboard);
 
+  // The browser's language; a tag that names none (WebKitGTK under the C
+  // locale says "C") is the default language, as Intl takes it.
   function decimalSymbol() {
+    let language;
     try {
-      const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
-      return part ? part.value : '';
-    } catch (error) {
-      return '';
+      [language] = Intl.getCanonicalLocales(navigator.language);
+    } catch (notATag) {
+      language = undefined;
     }
+    const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
+    return part ? part.value : '';
   }
   addEventListener('languagechange', () => { if (started) program('settings_changed'); });
 
