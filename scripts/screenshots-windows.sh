@@ -29,8 +29,12 @@ bash "$root/scripts/wine-prefix.sh"
 
 shoot() {
   local dpi=$1 picture=$2
-  # Windows keeps the resolution per user; programs read it when they start.
+  # Windows keeps the resolution per user (what programs aware of it are
+  # given) and per machine (the screen's own, which Wine 10 scales a window
+  # down to); programs read them when they start.
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels \
+    /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
   wineserver -w
   start_x_session "$dpi"
   wine "$program" >"$work/program.log" 2>&1 &

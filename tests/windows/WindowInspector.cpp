@@ -111,6 +111,9 @@ BOOL CALLBACK CollectTop(HWND window, LPARAM list) {
 }  // namespace
 
 int main() {
+    // Aware of the resolution as the program is, so that Wine 10 hands out
+    // the program's own pixels, not sizes scaled back to 96 dpi.
+    SetProcessDPIAware();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::vector<HWND> tops;
     EnumWindows(CollectTop, reinterpret_cast<LPARAM>(&tops));

@@ -34,7 +34,12 @@ from window_expectations import (ALL_RESULT_LABELS, CLIENT_SIZE, FIELDS, close_t
 from x_session import Failure, Screenshot, activate, check, move_pointer, press, type_text, wait_for  # noqa: E402
 
 RENDER = "PATH/TO/text_render.exe"
-DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
+# Windows keeps the resolution twice: the user's, which programs aware of
+# it are given, and the machine's, the screen's own. Wine 10 takes the
+# screen's from the second and scales a window drawn at the first down to
+# it, so both are set; Wine 8 reads the user's alone.
+RESOLUTION_KEYS = (r"HKCU\Control Panel\Desktop",
+                   r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts")
 FONT = "MS Sans Serif"  # the result labels' font, 8 points
 
 # The holdings and the captions their results get, shared with the other
@@ -98,9 +103,9 @@ class Scaling:
         return self(left), self(top), self(width), self(height)
 
 
-def set_resolution(session, dpi):
-    code, _ = session.wine("reg", "add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
-    check(code == 0, f"reg add LogPixels failed with exit code {code}")
+def set_resolution(session, key, dpi):
+    code, _ = session.wine("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
+    check(code == 0, f"reg add {key} LogPixels failed with exit code {code}")
 
 
 def field_texts(program):
@@ -203,19 +208,22 @@ def check_tooltip(session, window, program, name, tooltip):
 
 def run(session, exe, render):
     session.step = "reading the prefix's resolution"
-    code, output = session.wine("reg", "query", DESKTOP_KEY, "/v", "LogPixels")
-    saved = output.split()[-1] if code == 0 else None
+    saved = {}
+    for key in RESOLUTION_KEYS:
+        code, output = session.wine("reg", "query", key, "/v", "LogPixels")
+        saved[key] = int(output.split()[-1], 0) if code == 0 else None
     try:
         for dpi in (96, 120, 144, 192):
             session.step = f"starting the program at {dpi} dpi"
-            set_resolution(session, dpi)
+            for key in RESOLUTION_KEYS:
+                set_resolution(session, key, dpi)
             check_holdings(session, exe, render, dpi)
     finally:
-        if saved is None:
-            session.wine("reg", "delete", DESKTOP_KEY, "/v", "LogPixels", "/f")
-        else:
-            session.wine("reg", "add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(int(saved, 0)),
-                         "/f")
+        for key, dpi in saved.items():
+            if dpi is None:
+                session.wine("reg", "delete", key, "/v", "LogPixels", "/f")
+            else:
+                session.wine("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
 
 
 if __name__ == "__main__":
