@@ -108,6 +108,14 @@ def set_resolution(session, key, dpi):
     check(code == 0, f"reg add {key} LogPixels failed with exit code {code}")
 
 
+def restart_server(session):
+    """Wine 10's desktop reads the screen's resolution when it starts, with
+    the server: a new server takes the one just set."""
+    for argv in (["wineserver", "-k"], ["wineserver", "-w"], ["wineserver", "-p"]):
+        code, _ = session.run_to_end(argv, timeout=30)
+    check(code == 0, f"wineserver -p failed with exit code {code}")
+
+
 def field_texts(program):
     """The four fields' texts, left to right (their places scale with the resolution)."""
     edits = [c for c in program.main_window().get("children", []) if c["class"].lower() == "edit"]
@@ -217,6 +225,7 @@ def run(session, exe, render):
             session.step = f"starting the program at {dpi} dpi"
             for key in RESOLUTION_KEYS:
                 set_resolution(session, key, dpi)
+            restart_server(session)
             check_holdings(session, exe, render, dpi)
     finally:
         for key, dpi in saved.items():
