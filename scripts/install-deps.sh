@@ -79,9 +79,11 @@ bench_app_packages=("${run_packages[@]}" "${bench_packages[@]}" ?speedcrunch gal
 # machines run no 32-bit programs) with the same X session tools as the
 # Linux end-to-end test; locales holds the German locale's source;
 # without fonts-liberation a fresh system's Wine draws the labels in
-# another face than the checks of their colours and figures measure.
+# another face than the checks of their colours and figures measure;
+# xrdb (x11-xserver-utils) gives the screenshots' X session its resolution.
 windows_packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix nsis googletest wine wine64
-                  xvfb xauth xdotool x11-utils imagemagick openbox wmctrl locales fonts-liberation)
+                  xvfb xauth xdotool x11-utils imagemagick openbox wmctrl locales fonts-liberation
+                  x11-xserver-utils)
 # scripts/test.sh runs the Windows tests too.
 test_packages+=("${windows_packages[@]}")
 # scripts/bench-windows.sh: the window probe, built natively.
