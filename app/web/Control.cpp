@@ -6,7 +6,7 @@
 TControl::TControl(TWinControl* parent, const TDesign& design, Page::Kind kind) : parent_(parent) {
     form_ = parent->Form();
     SetDesign(design);
-    element_ = Page::Create(kind, parent->Element(), design);
+    element_ = Page::Create(kind, design);
     form_->Adopt(this);
 }
 

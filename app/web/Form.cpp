@@ -11,7 +11,7 @@ TForm::~TForm() = default;
 
 void TForm::LoadDesign(const TDesign& design) {
     SetDesign(design);
-    element_ = Page::Create(Page::Kind::Form, -1, design);
+    element_ = Page::Create(Page::Kind::Form, design);
     Adopt(this);
     SetCaption(design.caption != nullptr ? design.caption : "");
 }

@@ -6,16 +6,8 @@
 
 // Texts cross as UTF-8 with their length, so a text may hold any character.
 // clang-format off
-EM_JS(int, page_create, (int kind, int parent, const char* name, int left, int top, int width, int height,
-                         const char* caption, const char* hint, int autoSize, int centred, const char* family,
-                         int pointSize, int bold, double fontColour, double colour, const char* picture,
-                         int panel0Width), {
-    const text = (pointer) => pointer ? UTF8ToString(pointer) : null;
-    return Page.create(kind, parent, {
-        name: UTF8ToString(name), left, top, width, height, caption: text(caption), hint: text(hint),
-        autoSize: !!autoSize, centred: !!centred, family: text(family), pointSize, bold: !!bold,
-        fontColour, colour, picture: text(picture), panel0Width
-    });
+EM_JS(int, page_create, (int kind, const char* name, const char* caption), {
+    return Page.create(kind, UTF8ToString(name), UTF8ToString(caption));
 });
 EM_JS(void, page_set_text, (int element, const char* text, int length), {
     Page.setText(element, UTF8ToString(text, length));
@@ -61,12 +53,8 @@ EM_JS(void, page_show_error_box, (const char* caption, int captionLength, const 
 
 namespace Page {
 
-int Create(Kind kind, int parent, const TDesign& design) {
-    return page_create(static_cast<int>(kind), parent, design.name, design.left, design.top, design.width,
-                       design.height, design.caption, design.hint, design.autoSize, design.centred,
-                       design.font.family, design.font.pointSize, design.font.bold,
-                       static_cast<double>(design.fontColor), static_cast<double>(design.color), design.picture,
-                       design.panelWidths[0]);
+int Create(Kind kind, const TDesign& design) {
+    return page_create(static_cast<int>(kind), design.name, design.caption != nullptr ? design.caption : "");
 }
 
 void SetText(int element, std::string_view text) {

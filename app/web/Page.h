@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The layer's one door to the page: each function here is a call into the
-// page's script (page.js, object Page), which makes and changes the
-// elements. Controls are known to the page by the number Create gave them.
+// page's script (page.js, object Page), which changes the elements.
+// Controls are known to the page by the number Create gave them.
 #pragma once
 
 #include <string>
@@ -15,9 +15,10 @@ namespace Page {
 // The kinds of element the page makes, by the control class they stand for.
 enum class Kind { Form, Panel, Label, Edit, Bevel, Image, StatusBar };
 
-// Makes the element of a control inside its parent's (none for the window)
-// and returns its number.
-int Create(Kind kind, int parent, const TDesign& design);
+// Takes over the element of a control, which the page holds from its start
+// (made from the same form description, by the control's name), with the
+// caption of its design, and returns its number.
+int Create(Kind kind, const TDesign& design);
 
 void SetText(int element, std::string_view text);
 void SetPanelText(int element, int panel, std::string_view text);
@@ -51,7 +52,7 @@ void Focus(int element, bool selectAll);
 void SetTabOrder(const int* elements, int count);
 // The tooltip of a control and the platform's hint timings.
 void SetTooltip(int element, std::string_view text, int showMs, int hideMs);
-// The window appears, centred on the page.
+// The window, on the page from its start, takes the user's input from now on.
 void Show(int element);
 
 // The decimal symbol of the browser's language ("," for German, "." for

@@ -161,8 +161,8 @@ class Browser:
 
     def open(self, address=None):
         self.driver.get(address or self.address)
-        # The program has started when the window shows.
-        self.wait_for("return !document.getElementById('window').hidden")
+        # The program has started when the window takes input.
+        self.wait_for("return !document.getElementById('window').inert")
 
     def get(self, address):
         """Another page (about:blank, a static copy); nothing is awaited."""

@@ -1,33 +1,34 @@
 // SPDX-License-Identifier: MIT
-// The page's side of the web layer: makes the window's elements as the
-// program asks (Page.h), and reports the browser's events in them to the
-// program (Events.cpp) in the order a desktop window gets them. Runs before
-// the program: the program's calls arrive once it has started.
+// The page's side of the web layer: gives the program the window's
+// elements as it asks (Page.h), and reports the browser's events in them to
+// the program (Events.cpp) in the order a desktop window gets them. Runs
+// before the program: the program's calls arrive once it has started.
 'use strict';
 
-// The program's WebAssembly is in the page, in base64 (the data block
-// #program-wasm, put there by scripts/web-page.py). It is handed to
-// emscripten's loader through instantiateWasm and compiled while the page
-// is read, so that the window is there in the page's first frame rather
-// than one frame or more later; a browser that compiles no module of this
-// size on its main thread (Chromium before 115) gets it in the background.
+// The window is in the page itself (made from the form description at build
+// time), so the browser paints it in the page's first frame; the program
+// starts right after that frame and takes it over. Its WebAssembly is in the
+// page, gzipped, in base64 (the data block #program-wasm, put there by
+// scripts/web-page.py), and is handed to emscripten's loader through
+// instantiateWasm. A page not shown (a tab in the background) paints no
+// frame to wait for.
 var Module = {
   instantiateWasm(imports, receive) {
-    const text = document.getElementById('program-wasm').textContent;
-    // The browser's own decoder where it has one (Chromium 140 and later).
-    const bytes = Uint8Array.fromBase64
-      ? Uint8Array.fromBase64(text)
-      : Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
-    try {
-      // Handed over once the loader's script has run to its end, still
-      // before the first frame: emscripten 3.1.69 names the program's
-      // exports only below the place that asks for the module.
-      const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
-      queueMicrotask(() => receive(instance));
-    } catch (error) {
-      if (!(error instanceof RangeError)) throw error;
-      WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance));
-    }
+    const start = () => {
+      const text = document.getElementById('program-wasm').textContent;
+      // The browser's own decoder where it has one (Chromium 140 and later).
+      const packed = Uint8Array.fromBase64
+        ? Uint8Array.fromBase64(text)
+        : Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
+      const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+      new Response(unpacked).arrayBuffer()
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => receive(result.instance));
+    };
+    // A frame's animation callbacks run before it is painted, a task they
+    // queue after.
+    if (document.hidden) setTimeout(start);
+    else requestAnimationFrame(() => setTimeout(start));
     return {};
   },
 };
@@ -42,8 +43,8 @@ const Page = (() => {
     'Arial': 'Arial, "Liberation Sans", Arimo, Helvetica, "DejaVu Sans", sans-serif',
   };
   let started = false;
-  let windowElement = null;
-  let windowWidth = 0;
+  const windowElement = document.getElementById('window');
+  const windowWidth = parseFloat(windowElement.style.width);
 
   const program = (name, ...args) => Module['_dizi_' + name](...args);
   const rgb = (c) => `rgb(${c & 255},${(c >> 8) & 255},${(c >> 16) & 255})`;
@@ -52,85 +53,18 @@ const Page = (() => {
     return element ? Number(element.dataset.control) : -1;
   };
 
-  function design(element, d, sized) {
-    element.style.left = d.left + 'px';
-    element.style.top = d.top + 'px';
-    if (sized) {
-      element.style.width = d.width + 'px';
-      element.style.height = d.height + 'px';
-    }
-    if (d.family) {
-      element.style.fontFamily = fontStacks[d.family] || `"${d.family}", sans-serif`;
-      // Points at the design's 96 dots per inch, as the desktop rounds them.
-      element.style.fontSize = Math.round(d.pointSize * 96 / 72) + 'px';
-      element.style.fontWeight = d.bold ? 'bold' : 'normal';
-    }
-    if (d.fontColour >= 0) element.style.color = rgb(d.fontColour);
-    if (d.colour >= 0) element.style.backgroundColor = rgb(d.colour);
-  }
-
-  function create(kind, parent, d) {
-    let element;
-    switch (kinds[kind]) {
-      case 'form':
-        element = windowElement = document.getElementById('window');
-        element.style.width = d.width + 'px';
-        element.style.height = d.height + 'px';
-        windowWidth = d.width;
-        design(element, {...d, left: 0, top: 0}, false);
-        break;
-      case 'panel':
-        element = document.createElement('div');
-        element.className = 'panel';
-        element.append(Object.assign(document.createElement('span'), {textContent: d.caption || ''}));
-        design(element, d, true);
-        break;
-      case 'label':
-        // A result field is named by its hint; the others are plain text.
-        element = document.createElement(d.hint ? 'output' : 'div');
-        element.className = d.autoSize ? 'label' : 'label fixed';
-        if (d.centred) element.style.textAlign = 'center';
-        element.textContent = d.caption || '';
-        design(element, d, !d.autoSize);
-        break;
-      case 'edit':
-        element = document.createElement('input');
-        Object.assign(element, {type: 'text', autocomplete: 'off', spellcheck: false});
-        element.setAttribute('inputmode', 'decimal');
-        element.setAttribute('enterkeyhint', 'next');
-        element.setAttribute('autocapitalize', 'off');
-        design(element, d, true);
-        routeKeys(element, elements.length);
-        break;
-      case 'bevel':
-        element = document.createElement('div');
-        element.className = 'bevel';
-        design(element, d, true);
-        break;
-      case 'image':
-        element = document.createElement('div');
-        element.className = 'image';
-        element.style.backgroundImage = `url(${Page.pictures[d.picture] || ''})`;
-        design(element, d, true);
-        break;
-      case 'statusbar':
-        element = document.createElement('div');
-        element.className = 'statusbar';
-        for (const width of [d.panel0Width, 0]) {
-          const panel = document.createElement('div');
-          if (width) panel.style.width = width + 'px';
-          element.append(panel);
-        }
-        design(element, d, true);
-        break;
-    }
-    expose(element, kinds[kind], d);
+  // The element of each component is in the page already, by its name; the
+  // program takes it over, and with it its caption, which is the program's
+  // to say from then on.
+  function create(kind, name, caption) {
+    const element = windowElement.dataset.name === name
+      ? windowElement : windowElement.querySelector(`[data-name="${CSS.escape(name)}"]`);
+    if (!element) throw new Error(`The page holds no element for ${name}`);
     const number = elements.length;
+    if (kinds[kind] === 'label' && element.textContent !== caption) element.textContent = caption;
+    if (kinds[kind] === 'edit') routeKeys(element, number);
     element.dataset.control = number;
-    // The component's name, by which the phone layout's style sheet places it.
-    element.dataset.name = d.name;
     elements.push(element);
-    if (parent >= 0) elements[parent].append(element);
     return number;
   }
 
@@ -141,23 +75,8 @@ const Page = (() => {
   // that changes is not read out unasked, as a desktop label is not: the
   // output element and the status bar would otherwise be live regions that
   // speak on every keystroke and every move of the pointer. The bevels and
-  // the header's picture are drawing only.
-  function expose(element, kind, d) {
-    switch (kind) {
-      case 'label':
-        if (d.hint) element.setAttribute('aria-live', 'off');
-        break;
-      case 'statusbar':
-        element.setAttribute('role', 'status');
-        element.setAttribute('aria-live', 'off');
-        break;
-      case 'bevel':
-      case 'image':
-        element.setAttribute('aria-hidden', 'true');
-        break;
-    }
-  }
-
+  // the header's picture are drawing only. (scripts/form_markup.py marks
+  // them so.)
   function setAccessibleName(number, name, description) {
     const element = elements[number];
     element.setAttribute('aria-label', name);
@@ -222,25 +141,27 @@ const Page = (() => {
     return event.key;
   }
 
+  function keyDown(input, number, event) {
+    hideTooltip();
+    // Input methods and on-screen keyboards tell no key: their text
+    // arrives as input, below.
+    if (!started || event.isComposing || event.keyCode === 229) return;
+    // Tab by its key, its code or its key code: WebKitGTK reports
+    // Shift+Tab, which GTK turns into ISO_Left_Tab, as key "Unidentified".
+    const tab = event.key === 'Tab' || event.code === 'Tab' || event.keyCode === 9;
+    if (tab && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      if (program('dialog_key', number, event.shiftKey ? 0 : 1)) event.preventDefault();
+      return;
+    }
+    const shift = (event.shiftKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.ctrlKey ? 4 : 0);
+    if (!program('key_down', number, event.keyCode, shift)) return;
+    event.preventDefault();
+    const character = characterOf(event);
+    if (character !== null) type(input, number, character);
+  }
+
   function routeKeys(input, number) {
-    input.addEventListener('keydown', (event) => {
-      hideTooltip();
-      // Input methods and on-screen keyboards tell no key: their text
-      // arrives as input, below.
-      if (!started || event.isComposing || event.keyCode === 229) return;
-      // Tab by its key, its code or its key code: WebKitGTK reports
-      // Shift+Tab, which GTK turns into ISO_Left_Tab, as key "Unidentified".
-      const tab = event.key === 'Tab' || event.code === 'Tab' || event.keyCode === 9;
-      if (tab && !event.ctrlKey && !event.altKey && !event.metaKey) {
-        if (program('dialog_key', number, event.shiftKey ? 0 : 1)) event.preventDefault();
-        return;
-      }
-      const shift = (event.shiftKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.ctrlKey ? 4 : 0);
-      if (!program('key_down', number, event.keyCode, shift)) return;
-      event.preventDefault();
-      const character = characterOf(event);
-      if (character !== null) type(input, number, character);
-    });
+    input.addEventListener('keydown', (event) => keyDown(input, number, event));
     input.addEventListener('beforeinput', (event) => {
       if (typing || !started) return;
       if (event.inputType === 'insertText' && event.data) {
@@ -266,6 +187,29 @@ const Page = (() => {
       if (!clicked && !keepSelection) input.select();
       clicked = false;
     });
+  }
+
+  // Keys pressed in the moment between the window's first frame and the
+  // program's start (the window is inert until then: no field takes the
+  // focus, a click or a key, so nothing gets into one unfiltered) are kept,
+  // and typed into the field the program starts in, through its filter, as
+  // a desktop window gets what was typed while it opened. Shortcuts (with
+  // Ctrl, Alt or the Command key) stay the browser's.
+  const typedAhead = [];
+  function typeAhead(event) {
+    if (started || event.ctrlKey || event.altKey || event.metaKey) return;
+    event.preventDefault();
+    typedAhead.push(event);
+  }
+  document.addEventListener('keydown', typeAhead, true);
+
+  function typeTypedAhead() {
+    document.removeEventListener('keydown', typeAhead, true);
+    for (const event of typedAhead.splice(0)) {
+      const field = document.activeElement;
+      const number = numberOf(field);
+      if (number >= 0 && field.localName === 'input') keyDown(field, number, event);
+    }
   }
 
   function focus(number, selectAll) {
@@ -454,11 +398,11 @@ const Page = (() => {
   if (document.fonts) document.fonts.addEventListener('loadingdone', refit);
 
   // -- The window on the page --
-  // Centred, and on a screen narrower than the window scaled to its width.
-  // The width is measured again once the scaled window is laid out: a
-  // classic scroll bar that the window at full size needed has gone then.
+  // Centred, and on a screen narrower than the window scaled to its width,
+  // from the page's first frame on. The width is measured again once the
+  // scaled window is laid out: a classic scroll bar that the window at full
+  // size needed has gone then.
   function fit() {
-    if (!windowElement) return;
     const frame = windowWidth + 2 + 16;  // the frame and a margin on either side
     let room = 0;
     for (let tries = 0; tries < 3 && room !== document.documentElement.clientWidth; tries++) {
@@ -466,15 +410,19 @@ const Page = (() => {
       windowElement.style.zoom = room < frame ? String(room / frame) : '';
     }
   }
+  fit();
   addEventListener('resize', fit);
   addEventListener('resize', refit);
 
+  // The program has the window: it takes the user's input from now on,
+  // what was typed before first, once the program has put the focus into
+  // its first field.
   function show(number) {
     performance.mark('dizidozivuzude shown');  // for the benchmark
     started = true;
-    elements[number].hidden = false;
+    elements[number].inert = false;
     labelLayouts.clear();
-    fit();
+    queueMicrotask(typeTypedAhead);
   }
 
   // -- The phone layout above an on-screen keyboard --
@@ -541,7 +489,6 @@ const Page = (() => {
   addEventListener('languagechange', () => { if (started) program('settings_changed'); });
 
   return {
-    pictures: {},
     create,
     setText: (number, text) => { elements[number].textContent = text; },
     setPanelText: (number, panel, text) => { elements[number].children[panel].textContent = text; },
