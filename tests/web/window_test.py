@@ -12,6 +12,7 @@ each engine (browser.py).
 """
 import json
 import os
+import tempfile
 import time
 import unittest
 
@@ -130,6 +131,33 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(b.js("return document.activeElement.value"), "12,53")
         b.type(Keys.BACKSPACE, Keys.CONTROL + "h")
         self.assertEqual(b.js("return document.activeElement.value"), "12,")
+
+    def test_keys_typed_before_the_program_has_started_go_through_its_filter(self):
+        b = self.browser
+        # The page as it is in the moment before its program starts: its last
+        # script, the program's loader, is held back until the test runs it.
+        with open(os.environ["DIZI_WEB_PAGE"], encoding="utf-8") as page_file:
+            page = page_file.read()
+        loader = page.rindex("<script>")
+        page = page[:loader] + '<script type="text/plain" id="held">' + page[loader + len("<script>"):]
+        fields = "return [...arguments[0]].map((name) => document.querySelector(`[data-name=${name}]`).value)"
+        with tempfile.TemporaryDirectory() as folder:
+            held = os.path.join(folder, "held.html")
+            with open(held, "w", encoding="utf-8") as out:
+                out.write(page)
+            b.get("file://" + held)
+            b.next_frame()
+            # The window is there, but takes neither a click nor a key yet.
+            b.click('[data-name="Edit_aktKurs"]')
+            b.type("1a2 -.5", Keys.ENTER, "3")
+            self.assertEqual(b.js(fields, browser.FIELDS), ["", "", "", ""])
+            b.js("const loader = document.createElement('script');"
+                 "loader.textContent = document.getElementById('held').textContent;"
+                 "document.body.append(loader)")
+            b.wait_for("return !document.getElementById('window').inert")
+            # What was typed went to the first field, filtered, Enter on to the next.
+            self.assertEqual(b.js(fields, browser.FIELDS), ["12,5", "3", "", ""])
+            self.assertEqual(b.focused(), "Edit_BestandKaufkurs")
 
     def test_error_box_then_back_to_the_field_and_on(self):
         b = self.browser
