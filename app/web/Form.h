@@ -6,7 +6,7 @@
 // (LoadDesign), creates its components (Create), their tab order
 // (SetTabOrder) and finishes with Loaded, which adds the tooltips. The
 // window raises OnCreate once it is fully constructed and OnShow before it
-// first becomes visible, centred on the page.
+// first takes input (the page shows it, centred, from its start).
 #pragma once
 
 #include <initializer_list>
@@ -38,7 +38,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view caption);
 
-    // The first time, OnShow runs before the window appears; the focus then
+    // The first time, OnShow runs before the window takes input; the focus then
     // goes to the first field in tab order.
     void Show();
 

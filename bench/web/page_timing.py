@@ -10,7 +10,13 @@ firefox or webkit, as the browser tests take it), side by side (not a test):
 - keystroke: a key's event to the frame after the results changed (the
   worked example typed, then digits and Backspace in turn in the last
   field, each a full recalculation). Goal: at most 16 ms, one frame. Beside
-  it the page's own part: the key's event to the end of its handlers.
+  it the page's own part: the key's event to the end of its handlers; and
+  where the figure goes: the wait from the key to the start of the next
+  frame, beside the engine's frame interval (an engine that draws at the
+  display's rate starts a frame only at its next beat, which a key arriving
+  at any moment waits up to a whole interval for, whatever the page), and
+  the frame's drawing. Their sum without that wait (the handlers, then the
+  frame's drawing) is what the key costs where a frame can begin at once.
 
 Usage: page_timing.py <dizidozivuzude.html> [rounds]
 """
@@ -46,18 +52,41 @@ def first_paint(b, address):
 KEY_TIMER = """
 window.__keyTimes = [];
 window.__keyWork = [];
+window.__keyWait = [];
+window.__keyFrame = [];
 document.addEventListener('keydown', (event) => {
   const start = event.timeStamp;
   // The page's own work: until the key's handlers have run, the field's
   // and the program's (this one, on the window, runs last).
   addEventListener('keydown', () => window.__keyWork.push(performance.now() - start), {once: true});
   requestAnimationFrame(() => {
+    // The next frame begins (its animation callbacks run before it is drawn).
+    const begun = performance.now();
+    window.__keyWait.push(begun - start);
     // The message arrives once the frame with the new results is done.
     const channel = new MessageChannel();
-    channel.port1.onmessage = () => window.__keyTimes.push(performance.now() - start);
+    channel.port1.onmessage = () => {
+      const now = performance.now();
+      window.__keyTimes.push(now - start);
+      window.__keyFrame.push(now - begun);
+    };
     channel.port2.postMessage(0);
   });
 }, true);
+"""
+
+# The engine's frame interval: the median time between the starts of
+# frames that follow each other, on a page at rest.
+FRAME_INTERVAL = """
+return new Promise((done) => {
+  const starts = [];
+  const frame = (time) => {
+    starts.push(time);
+    if (starts.length < 61) requestAnimationFrame(frame);
+    else done(starts.slice(1).map((t, i) => t - starts[i]).sort((a, b) => a - b)[30]);
+  };
+  requestAnimationFrame(frame);
+});
 """
 
 
@@ -74,7 +103,7 @@ def keystrokes(b, count):
         b.wait_for(f"return window.__keyTimes.length > {i}")
     results = b.results()
     assert results["Label_WertnachZukauf"], results
-    return b.js("return window.__keyTimes"), b.js("return window.__keyWork")
+    return {name: b.js(f"return window.__{name}") for name in ("keyTimes", "keyWork", "keyWait", "keyFrame")}
 
 
 def describe(values):
@@ -107,11 +136,17 @@ def main():
         # The minimums are what the page costs without other programs' turns.
         print(f"page / static page: {statistics.median(page) / statistics.median(bare):.2f}x of the medians, "
               f"{min(page) / min(bare):.2f}x of the minimums (goal at most 1.3x)")
-        times, work = keystrokes(b, rounds * 2)
-        print(f"keystroke to painted results:      {describe(times)} (goal at most 16 ms)")
-        # Where the engine paints at the display's rate (WebKitGTK), the
-        # figure above holds the wait for the next frame as well.
-        print(f"  of which the page's own work:    {describe(work)}")
+        keys = keystrokes(b, rounds * 2)
+        interval = b.js(FRAME_INTERVAL)
+        print(f"keystroke to painted results:      {describe(keys['keyTimes'])} (goal at most 16 ms)")
+        print(f"  of which the page's own work:    {describe(keys['keyWork'])}")
+        # Where the engine draws at the display's rate (WebKitGTK), a key
+        # waits for the next beat: up to one interval, whatever the page does.
+        print(f"  key to the next frame's start:   {describe(keys['keyWait'])} "
+              f"(frame interval {interval:.1f} ms)")
+        print(f"  the frame's drawing:             {describe(keys['keyFrame'])}")
+        print(f"  handlers and drawing, no wait:   "
+              f"{describe([w + f for w, f in zip(keys['keyWork'], keys['keyFrame'])])}")
     finally:
         b.quit()
 
