@@ -125,13 +125,22 @@ x_session_start() {
   fi
 }
 
+# Whether PID still runs: a zombie has ended. The session bus is no child
+# of ours, and the process that reaps it may take its time.
+x_session_running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
+
 x_session_stop() {
   local i pid tries
   for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
     pid=${session_pids[i]}
     if kill "$pid" 2>/dev/null; then
       tries=50
-      while kill -0 "$pid" 2>/dev/null && ((tries-- > 0)); do sleep 0.1; done
+      while x_session_running "$pid" && ((tries-- > 0)); do sleep 0.1; done
       kill -KILL "$pid" 2>/dev/null || true  # one that hangs, e.g. after its display died
     fi
     wait "$pid" 2>/dev/null || true
