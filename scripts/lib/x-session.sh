@@ -159,9 +159,7 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   shift
   folder=$(mktemp -d "${TMPDIR:-/tmp}/dizi-x-session.XXXXXX")
   trap 'x_session_stop; rm -rf "$folder"' EXIT
-  trap 'exit 129' HUP
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
+  trap 'exit 129' HUP; trap 'exit 130' INT; trap 'exit 143' TERM
   x_session_start "$folder" "${options[@]}"
   # In the background: bash runs a trap only once the command in the
   # foreground has ended, and a signal must end the command at once, before

@@ -95,7 +95,7 @@ def check_signal_ends_cleanly(binary, signum, with_error_box):
 def check_display_loss_ends_cleanly(binary):
     session = start_session(binary)
     try:
-        session.end_x_server()
+        session.end_x_session()
         try:
             code = session.app.wait(timeout=5)
         except subprocess.TimeoutExpired:

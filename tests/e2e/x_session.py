@@ -14,7 +14,6 @@ standard library only; the X tools are listed in TOOLS.
 import ctypes
 import os
 import re
-import select
 import shutil
 import signal
 import subprocess
@@ -97,14 +96,11 @@ class Session:
         # What the test is doing, for its failure message.
         self.step = "starting Xvfb and Openbox"
 
-    def spawn(self, argv, name=None, stdout=None, **kwargs):
-        """argv started with its output in its log, or only its errors there
-        where stdout is given."""
+    def spawn(self, argv, name=None, **kwargs):
         name = name or os.path.basename(argv[0])
         with open(os.path.join(self.workdir, name + ".log"), "wb") as log:
             try:
-                process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=log if stdout is None else stdout,
-                                           stderr=subprocess.STDOUT if stdout is None else log,
+                process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                                            preexec_fn=die_with_parent, **kwargs)
             except OSError as error:
                 raise Failure(f"{argv[0]} did not start: {error}")
@@ -143,44 +139,27 @@ class Session:
             "XDG_DATA_HOME": os.path.join(self.workdir, "data"),
             **self.extra_env,
         })
-        # The session's command tells its variables and waits; the script
-        # ends it, and then the session, when close() ends the script.
-        tell = 'printf "%s\\n" "$DISPLAY" "$XAUTHORITY" "${DBUS_SESSION_BUS_ADDRESS-}"; exec sleep infinity'
-        self.x_session = self.spawn(["bash", X_SESSION, *options, "--", "sh", "-c", tell], name="x-session",
-                                    env=env, stdout=subprocess.PIPE)
-        told = b""
-        deadline = time.monotonic() + 60
-        while told.count(b"\n") < 3:
-            readable, _, _ = select.select([self.x_session.stdout], [], [], max(deadline - time.monotonic(), 0))
-            chunk = os.read(self.x_session.stdout.fileno(), 4096) if readable else b""
-            if not chunk:
-                raise Failure("the X session did not start: " + self.log_of("x-session"))
-            told += chunk
-        self.x_session.stdout.close()
-        display, authority, bus = told.decode().split("\n")[:3]
+        # The session's command writes down its variables and waits; the
+        # script ends it, and then the session, when close() ends the script.
+        told = os.path.join(self.workdir, "x-session.env")
+        tell = ('printf "%s\\n" "$DISPLAY" "$XAUTHORITY" "${DBUS_SESSION_BUS_ADDRESS-}" >"$0.part" '
+                '&& mv "$0.part" "$0" && exec sleep infinity')
+        self.x_session = self.spawn(["bash", X_SESSION, *options, "--", "sh", "-c", tell, told], name="x-session",
+                                    env=env)
+        wait_for("the X session", lambda: os.path.exists(told) or self.x_session.poll() is not None, timeout=60)
+        check(self.x_session.poll() is None, "the X session did not start: " + self.log_of("x-session"))
+        with open(told) as file:
+            display, authority, bus = file.read().split("\n")[:3]
         env.update(DISPLAY=display, XAUTHORITY=authority)
         if bus:
             env["DBUS_SESSION_BUS_ADDRESS"] = bus
         self.env = env
 
-    def end_x_server(self):
-        """Ends the X server alone, as the end of a log-in session does: the
-        Xvfb that the session's script started."""
-        def server():
-            for pid in filter(str.isdigit, os.listdir("/proc")):
-                try:
-                    with open(f"/proc/{pid}/stat") as stat:
-                        # "pid (comm) state ppid ..."; comm may hold blanks.
-                        comm, rest = stat.read().split("(", 1)[1].rsplit(")", 1)
-                except OSError:
-                    continue
-                if comm == "Xvfb" and int(rest.split()[1]) == self.x_session.pid:
-                    return int(pid)
-            return None
-        pid = server()
-        check(pid is not None, "the session's Xvfb is not running")
-        os.kill(pid, signal.SIGTERM)
-        wait_for("the X server to end", lambda: server() is None, timeout=5)
+    def end_x_session(self):
+        """Ends the X session under the programs, as the end of a log-in
+        session does: the window manager, then the X server."""
+        self.x_session.terminate()
+        self.x_session.wait(timeout=20)
 
     def start_program(self, argv, name, env=None):
         """The program under test; name labels its log and its messages. env,
