@@ -9,7 +9,7 @@
 #   bash scripts/lib/x-session.sh [OPTIONS] -- COMMAND [ARGUMENTS...]
 #       COMMAND in a new session, whose files are in a private folder; the
 #       session ends after it. A signal that ends the script ends COMMAND
-#       first. The exit code is COMMAND's.
+#       first. The exit code is COMMAND's; its input is empty.
 #
 # Sourced, it gives a script the parts to hold a session itself:
 #   x_session_start FOLDER [OPTIONS]
