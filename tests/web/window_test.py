@@ -134,12 +134,10 @@ class WindowTest(unittest.TestCase):
 
     def test_keys_typed_before_the_program_has_started_go_through_its_filter(self):
         b = self.browser
-        # The page as it is in the moment before its program starts: its last
-        # script, the program's loader, is held back until the test runs it.
+        # The page as it is in the moment before its program starts: the
+        # program's loader is held back until the test runs it.
         with open(os.environ["DIZI_WEB_PAGE"], encoding="utf-8") as page_file:
-            page = page_file.read()
-        loader = page.rindex("<script>")
-        page = page[:loader] + '<script type="text/plain" id="held">' + page[loader + len("<script>"):]
+            page = page_file.read().replace('id="program-loader"', 'id="held"')
         fields = "return [...arguments[0]].map((name) => document.querySelector(`[data-name=${name}]`).value)"
         with tempfile.TemporaryDirectory() as folder:
             held = os.path.join(folder, "held.html")

@@ -7,28 +7,21 @@
 
 // The window is in the page itself (made from the form description at build
 // time), so the browser paints it in the page's first frame; the program
-// starts right after that frame and takes it over. Its WebAssembly is in the
-// page, gzipped, in base64 (the data block #program-wasm, put there by
-// scripts/web-page.py), and is handed to emscripten's loader through
-// instantiateWasm. A page not shown (a tab in the background) paints no
-// frame to wait for.
+// starts right after that frame (at the end of this script) and takes it
+// over. Its WebAssembly is in the page, gzipped, in base64 (the data block
+// #program-wasm, put there by scripts/web-page.py), and is handed to
+// emscripten's loader through instantiateWasm.
 var Module = {
   instantiateWasm(imports, receive) {
-    const start = () => {
-      const text = document.getElementById('program-wasm').textContent;
-      // The browser's own decoder where it has one (Chromium 140 and later).
-      const packed = Uint8Array.fromBase64
-        ? Uint8Array.fromBase64(text)
-        : Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
-      const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-      new Response(unpacked).arrayBuffer()
-        .then((bytes) => WebAssembly.instantiate(bytes, imports))
-        .then((result) => receive(result.instance));
-    };
-    // A frame's animation callbacks run before it is painted, a task they
-    // queue after.
-    if (document.hidden) setTimeout(start);
-    else requestAnimationFrame(() => setTimeout(start));
+    const text = document.getElementById('program-wasm').textContent;
+    // The browser's own decoder where it has one (Chromium 140 and later).
+    const packed = Uint8Array.fromBase64
+      ? Uint8Array.fromBase64(text)
+      : Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
+    const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    new Response(unpacked).arrayBuffer()
+      .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((result) => receive(result.instance));
     return {};
   },
 };
@@ -509,3 +502,17 @@ const Page = (() => {
     showErrorBox,
   };
 })();
+
+// The program starts once the window's first frame is painted: emscripten's
+// loader is in the page as text (#program-loader), which the browser neither
+// reads nor runs as it reads the page, and runs as a script of the page
+// then. A frame's animation callbacks run before it is painted, a task they
+// queue after; a page not shown (a tab in the background) paints no frame
+// to wait for.
+function startProgram() {
+  const loader = document.createElement('script');
+  loader.textContent = document.getElementById('program-loader').textContent;
+  document.body.append(loader);
+}
+if (document.hidden) setTimeout(startProgram);
+else requestAnimationFrame(() => setTimeout(startProgram));
