@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: MIT
 """Puts the web program into one self-contained HTML file: the page
 template with its style sheet, the window made from the form description
-(form_markup.py), the page's script, the program (emscripten's loader
+(form_markup.py), the page's script and the program (emscripten's loader
 script, and its WebAssembly, gzipped, in base64 as a data block, which the
-page's script hands to the loader) and the icon as a data address. Gzipped,
-the WebAssembly takes half the room and half the browser's time to read the
-page before it shows the window. The file needs
-nothing else: it opens from the disk and from any web server.
+page's script hands to the loader), the scripts as text that the page runs
+once the window is painted, and the icon as a data address. Gzipped, the
+WebAssembly takes half the room, and the browser reads the page, before it
+shows the window, in less time. The file needs nothing else: it opens from
+the disk and from any web server.
 
 Usage: web-page.py <Window.html> <window.css> <page.js> <program.js> <program.wasm> <icon.png> <form.ui>
                    <page to write>

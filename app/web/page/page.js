@@ -2,13 +2,13 @@
 // The page's side of the web layer: gives the program the window's
 // elements as it asks (Page.h), and reports the browser's events in them to
 // the program (Events.cpp) in the order a desktop window gets them. Runs
-// before the program: the program's calls arrive once it has started.
+// once the window's first frame is painted (Window.html), before the
+// program: the program's calls arrive once it has started.
 'use strict';
 
 // The window is in the page itself (made from the form description at build
 // time), so the browser paints it in the page's first frame; the program
-// starts right after that frame (at the end of this script) and takes it
-// over. Its WebAssembly is in the page, gzipped, in base64 (the data block
+// starts right after that frame and takes it over. Its WebAssembly is in the page, gzipped, in base64 (the data block
 // #program-wasm, put there by scripts/web-page.py), and is handed to
 // emscripten's loader through instantiateWasm.
 var Module = {
@@ -30,11 +30,6 @@ const Page = (() => {
   const elements = [];       // by the number the program knows them by
   const tooltips = new Map();  // element number -> {text, showMs, hideMs}
   const kinds = ['form', 'panel', 'label', 'edit', 'bevel', 'image', 'statusbar'];
-  // The design's fonts, then fonts of the same metrics, then what there is.
-  const fontStacks = {
-    'MS Sans Serif': '"Microsoft Sans Serif", "Liberation Sans", Arimo, Arial, "DejaVu Sans", sans-serif',
-    'Arial': 'Arial, "Liberation Sans", Arimo, Helvetica, "DejaVu Sans", sans-serif',
-  };
   let started = false;
   const windowElement = document.getElementById('window');
   const windowWidth = parseFloat(windowElement.style.width);
@@ -391,8 +386,8 @@ const Page = (() => {
   if (document.fonts) document.fonts.addEventListener('loadingdone', refit);
 
   // -- The window on the page --
-  // Centred, and on a screen narrower than the window scaled to its width,
-  // from the page's first frame on. The width is measured again once the
+  // Centred, and on a screen narrower than the window scaled to its width.
+  // The width is measured again once the
   // scaled window is laid out: a classic scroll bar that the window at full
   // size needed has gone then.
   function fit() {
@@ -502,17 +497,3 @@ const Page = (() => {
     showErrorBox,
   };
 })();
-
-// The program starts once the window's first frame is painted: emscripten's
-// loader is in the page as text (#program-loader), which the browser neither
-// reads nor runs as it reads the page, and runs as a script of the page
-// then. A frame's animation callbacks run before it is painted, a task they
-// queue after; a page not shown (a tab in the background) paints no frame
-// to wait for.
-function startProgram() {
-  const loader = document.createElement('script');
-  loader.textContent = document.getElementById('program-loader').textContent;
-  document.body.append(loader);
-}
-if (document.hidden) setTimeout(startProgram);
-else requestAnimationFrame(() => setTimeout(startProgram));
