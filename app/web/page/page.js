@@ -283,6 +283,9 @@ const Page = (() => {
   const pending = [];
 
   function showErrorBox(caption, message) {
+    // An error before the window takes input ends the start: the window,
+    // which the page showed before the program had it, goes again.
+    if (!started) windowElement.hidden = true;
     if (box.open) {
       pending.push([caption, message]);
       return;
