@@ -426,7 +426,10 @@ void MakeStatusBarAccessible(TStatusBar& bar) { SetWindowSubclass(bar.Handle(), 
 
 void NotifyCaptionChanged(const TLabel& label) {
     const auto* form = dynamic_cast<const TForm*>(label.Parent());
-    if (form == nullptr || form->Handle() == nullptr) return;
+    // Only a window on the screen: a reader follows no other, and the
+    // fields of one not yet shown would be left out of the count below. So
+    // the results emptied before the window first appears tell nothing.
+    if (form == nullptr || !IsWindowVisible(form->Handle())) return;
     // The label's number among the window's children.
     const std::vector<const TControl*> children = FormChildren(*form);
     const auto found = std::find(children.begin(), children.end(), &label);
