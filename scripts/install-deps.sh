@@ -93,10 +93,11 @@ bench_windows_packages=("${windows_packages[@]}" libbenchmark-dev libx11-dev lib
 # (qemu-user: qemu-aarch64, on both releases; Debian 13's qemu-user-static
 # is only a transitional package), and Qt, GMP and their dependencies for arm64 from Debian's
 # multiarch archive (the ":arm64" packages; the host's moc and uic serve both),
-# with GoogleTest's source and the same X session and .deb tools as above.
+# with GoogleTest's source and the same X session and .deb tools as above
+# (xrdb for the screenshot's resolution).
 arm64_packages=(cmake make g++ python3 g++-aarch64-linux-gnu qemu-user googletest
                 qt6-base-dev-tools fonts-liberation fonts-dejavu-core
-                xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
+                xvfb xauth xdotool x11-utils imagemagick openbox wmctrl x11-xserver-utils
                 dpkg-dev file lintian)
 arm64_foreign_packages=(qt6-base-dev:arm64 libgl-dev:arm64 libgmp-dev:arm64)
 test_packages+=("${arm64_packages[@]}")

@@ -59,7 +59,7 @@ fi
 # Only clients that hold a random cookie may talk to the X server. A window
 # manager gives the window its frame, so that it can be moved and closed
 # from the viewer; closing it ends the program and this script.
-if ! x_session_start "$work" --screen "$geometry" --cookie --window-manager; then
+if ! x_session_start "$work" --screen "$geometry" --window-manager; then
   echo "The virtual display did not start." >&2
   exit 1
 fi

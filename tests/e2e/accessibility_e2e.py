@@ -58,18 +58,10 @@ class AccessibleSession(Session):
     """The X session with a D-Bus session bus of its own, as a desktop has."""
 
     def start_x(self):
-        super().start_x()
-        read_end, write_end = os.pipe()
-        self.spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
-                   name="dbus-daemon", env=self.env, pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as address:
-            line = address.readline().strip()
-        check(line, "dbus-daemon reported no address: " + self.log_of("dbus-daemon"))
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = line
+        super().start_x(session_bus=True)
         # This process is the screen reader: it talks on the same buses.
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = line
-        os.environ["DISPLAY"] = self.env["DISPLAY"]
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "XAUTHORITY"):
+            os.environ[name] = self.env[name]
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
 
 

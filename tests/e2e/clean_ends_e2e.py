@@ -60,7 +60,6 @@ def start_session(binary):
     session = Session()
     try:
         session.start_x()
-        session.start_window_manager()
         session.start_program([binary], os.path.basename(binary))
         activate(session, find_main_window(session))
     except BaseException:
@@ -96,9 +95,7 @@ def check_signal_ends_cleanly(binary, signum, with_error_box):
 def check_display_loss_ends_cleanly(binary):
     session = start_session(binary)
     try:
-        xvfb = session.processes[0]
-        xvfb.terminate()
-        xvfb.wait(timeout=5)
+        session.end_x_session()
         try:
             code = session.app.wait(timeout=5)
         except subprocess.TimeoutExpired:

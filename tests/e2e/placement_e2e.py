@@ -109,7 +109,6 @@ def main(argv):
     findings = []
     try:
         session.start_x()
-        session.start_window_manager()
         session.run(["xdotool", "mousemove", "0", "0"])
         for start in range(starts):
             arguments = ARGUMENTS[start % len(ARGUMENTS)]

@@ -260,11 +260,12 @@ def start_weston(session, xwayland):
 def run_case(binary, what, xwayland, extra, expect_x11):
     session = Session()
     try:
-        session.start_x()
+        session.start_x(window_manager=False)
         x11_display = start_weston(session, xwayland)
         # As a Wayland session starts programs: Xvfb and its platform are
         # only the test's way to see and type.
-        env = {key: value for key, value in session.env.items() if key not in ("DISPLAY", "QT_QPA_PLATFORM")}
+        env = {key: value for key, value in session.env.items()
+               if key not in ("DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM")}
         env.update({"WAYLAND_DISPLAY": SOCKET, "XDG_SESSION_TYPE": "wayland", **extra})
         if x11_display:
             env["DISPLAY"] = x11_display

@@ -19,7 +19,6 @@ Tesseract (tesseract-ocr).
 """
 
 import os
-import subprocess
 import sys
 
 sys.dont_write_bytecode = True
@@ -192,11 +191,6 @@ def run_one(binary, dpi, font, shots):
     session.step = f"starting the session at {dpi} dpi, fonts {font}"
     try:
         session.start_x()
-        session.start_window_manager()
-        # Qt 6 on xcb takes its resolution from Xft.dpi: 120 gives a device
-        # pixel ratio of 1.25.
-        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True, env=session.env, check=True,
-                       timeout=10)
         if font == "dejavu-only":
             families = {name for line in session.run(["fc-list", ":", "family"]).split("\n")
                         for name in line.split(",")}

@@ -1,20 +1,19 @@
 # SPDX-License-Identifier: MIT
-"""A private X session for end-to-end tests, and the means to drive it as a
-person would: Xvfb on a free display, Openbox on it so that windows get
-frames and close the way a user closes them, programs started into it,
-xdotool for the keyboard and the mouse, and screenshots read as pixels.
+"""The end-to-end tests' private X session, and the means to drive it as a
+person would: the session of scripts/lib/x-session.sh (Xvfb on a display of
+its own with a cookie, Openbox on it so that windows get frames and close
+the way a user closes them), programs started into it, xdotool for the
+keyboard and the mouse, and screenshots read as pixels.
 
 Used by the Linux tests of the Qt program (main_window_e2e.py and the
-other *_e2e.py beside it) and by the Windows program's tests under Wine
-(tests/windows/); scripts/lib/x-session.sh starts the same session for the
-shell scripts. Python's standard library only; the X tools are listed in
-TOOLS.
+other *_e2e.py beside it), by the Windows program's tests under Wine
+(tests/windows/) and by the web page's WebKit tests (tests/web/). Python's
+standard library only; the X tools are listed in TOOLS.
 """
 
 import ctypes
 import os
 import re
-import select
 import shutil
 import signal
 import subprocess
@@ -22,7 +21,8 @@ import sys
 import tempfile
 import time
 
-TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "wmctrl", "import"]
+TOOLS = ["Xvfb", "xauth", "mcookie", "openbox", "xdotool", "xwininfo", "xprop", "wmctrl", "import"]
+X_SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib", "x-session.sh")
 
 # The exit code by which CTest counts a test as skipped (SKIP_RETURN_CODE).
 SKIP = 77
@@ -64,7 +64,8 @@ def skip_unless_installed(tools):
 
 def die_with_parent():
     # Runs in each child before exec: should the test be killed outright
-    # (a CTest time-out), the kernel ends Xvfb, Openbox and the program too.
+    # (a CTest time-out), the kernel ends the X session's script, which
+    # ends its servers, and the program too.
     libc = ctypes.CDLL(None, use_errno=True)
     PR_SET_PDEATHSIG = 1
     libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
@@ -78,9 +79,10 @@ def end_on_signals():
 
 
 class Session:
-    """Xvfb, window manager and programs, ended in reverse order on close()."""
+    """The X session and the programs started into it, ended in reverse order
+    on close(). dpi, if given, is the server's resolution and Qt's."""
 
-    def __init__(self, dpi=96, extra_env=None, screen=(1024, 768)):
+    def __init__(self, dpi=None, extra_env=None, screen=(1024, 768)):
         self.dpi = dpi
         self.screen = screen
         self.extra_env = extra_env or {}
@@ -88,6 +90,7 @@ class Session:
         self.workdir = tempfile.mkdtemp(prefix="dizi-e2e-")
         os.chmod(self.workdir, 0o700)
         self.env = None
+        self.x_session = None
         self.app = None
         self.app_name = None
         # What the test is doing, for its failure message.
@@ -104,10 +107,6 @@ class Session:
         self.processes.append(process)
         return process
 
-    @staticmethod
-    def xauth(authority, *command):
-        subprocess.run(["xauth", "-q", "-f", authority, *command], check=True, stdin=subprocess.DEVNULL)
-
     def log_of(self, name):
         try:
             with open(os.path.join(self.workdir, name + ".log"), errors="replace") as log:
@@ -115,63 +114,52 @@ class Session:
         except OSError:
             return ""
 
-    def start_x(self, cookie=False):
-        """Xvfb on a free display. With cookie, only clients that hold a
-        random cookie may connect: it is in the session's folder, named by
-        XAUTHORITY in self.env (as scripts/lib/x-session.sh --cookie)."""
-        auth = []
-        if cookie:
-            # The server takes the cookies of its -auth file whatever
-            # display they name; the clients' entry, which must name the
-            # display, is added once the server has chosen one.
-            self.cookie = os.urandom(16).hex()
-            authority = os.path.join(self.workdir, "Xauthority")
-            open(authority, "w").close()
-            self.xauth(authority, "add", ":0", ".", self.cookie)
-            auth = ["-auth", authority]
-        read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", *auth, "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.screen,
-                    "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
-        os.close(write_end)
-        # Xvfb writes the display number it found free once it accepts clients.
-        number = b""
-        deadline = time.monotonic() + 10
-        while not number.endswith(b"\n"):
-            remaining = deadline - time.monotonic()
-            readable, _, _ = select.select([read_end], [], [], max(remaining, 0))
-            chunk = os.read(read_end, 16) if readable else b""
-            if not chunk:
-                os.close(read_end)
-                raise Failure("Xvfb did not report a display number: " + self.log_of("Xvfb"))
-            number += chunk
-        os.close(read_end)
-
+    def start_x(self, window_manager=True, session_bus=False):
+        """The X session of scripts/lib/x-session.sh: Xvfb on a display of its
+        own that only holders of its cookie may use (XAUTHORITY in self.env),
+        Openbox ready on it (window_manager), and a private D-Bus session bus
+        (session_bus, DBUS_SESSION_BUS_ADDRESS in self.env)."""
+        options = ["--screen", "%dx%d" % self.screen]
+        if self.dpi:
+            options += ["--dpi", str(self.dpi)]
+        if window_manager:
+            options.append("--window-manager")
+        if session_bus:
+            options.append("--session-bus")
         env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("LC_", "QT_", "XDG_")) and key not in ("LANGUAGE", "XAUTHORITY")}
+               if not key.startswith(("LC_", "QT_", "XDG_"))
+               and key not in ("LANGUAGE", "DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS")}
         env.update({
-            "DISPLAY": ":" + number.decode().strip(),
             "LANG": "de_DE.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
-            # A private home for Openbox's and Qt's files; no user settings.
+            # A private home for Qt's files; no user settings.
             "XDG_RUNTIME_DIR": self.workdir,
             "XDG_CONFIG_HOME": os.path.join(self.workdir, "config"),
             "XDG_CACHE_HOME": os.path.join(self.workdir, "cache"),
             "XDG_DATA_HOME": os.path.join(self.workdir, "data"),
+            **self.extra_env,
         })
-        if auth:
-            env["XAUTHORITY"] = auth[1]
-            self.xauth(auth[1], "remove", ":0")
-            self.xauth(auth[1], "add", env["DISPLAY"], ".", self.cookie)
-        env.update(self.extra_env)
+        # The session's command writes down its variables and waits; the
+        # script ends it, and then the session, when close() ends the script.
+        told = os.path.join(self.workdir, "x-session.env")
+        tell = ('printf "%s\\n" "$DISPLAY" "$XAUTHORITY" "${DBUS_SESSION_BUS_ADDRESS-}" >"$0.part" '
+                '&& mv "$0.part" "$0" && exec sleep infinity')
+        self.x_session = self.spawn(["bash", X_SESSION, *options, "--", "sh", "-c", tell, told], name="x-session",
+                                    env=env)
+        wait_for("the X session", lambda: os.path.exists(told) or self.x_session.poll() is not None, timeout=60)
+        check(self.x_session.poll() is None, "the X session did not start: " + self.log_of("x-session"))
+        with open(told) as file:
+            display, authority, bus = file.read().split("\n")[:3]
+        env.update(DISPLAY=display, XAUTHORITY=authority)
+        if bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = bus
         self.env = env
 
-    def start_window_manager(self):
-        # Openbox runs its start-up command once it manages the screen: a
-        # window mapped while it is still starting may never be shown.
-        ready = os.path.join(self.workdir, "wm-ready")
-        openbox = self.spawn(["openbox", "--sm-disable", "--startup", f"touch '{ready}'"], env=self.env)
-        wait_for("Openbox to manage the screen", lambda: os.path.exists(ready) or openbox.poll() is not None)
-        check(openbox.poll() is None, "Openbox ended: " + self.log_of("openbox"))
+    def end_x_session(self):
+        """Ends the X session under the programs, as the end of a log-in
+        session does: the window manager, then the X server."""
+        self.x_session.terminate()
+        self.x_session.wait(timeout=20)
 
     def start_program(self, argv, name, env=None):
         """The program under test; name labels its log and its messages. env,
@@ -200,7 +188,8 @@ class Session:
             if process.poll() is None:
                 process.terminate()
                 try:
-                    process.wait(timeout=3)
+                    # The session's script gives each of its servers 5 s.
+                    process.wait(timeout=20 if process is self.x_session else 3)
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
@@ -224,7 +213,6 @@ def run_session_test(argv, usage, body, passed, new_session=lambda paths: Sessio
     session = new_session(paths)
     try:
         session.start_x()
-        session.start_window_manager()
         session.step = "starting the program"
         body(session, *paths)
     except Failure as failure:

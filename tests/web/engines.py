@@ -209,7 +209,7 @@ class WebKit(SeleniumDriver):
         from selenium.webdriver.webkitgtk.service import Service
         self.session = x_session.Session(screen=(1280, 1024))
         try:
-            self.session.start_x(cookie=True)
+            self.session.start_x(window_manager=False)
             # (Mesa's shader cache would outlive the session's folder.)
             env = dict(self.session.env, LANG=LOCALES.get(language, language), MESA_SHADER_CACHE_DISABLE="true")
             for folder in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
