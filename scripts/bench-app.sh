@@ -38,7 +38,7 @@ cmake --build "$build" -j2 --target dizidozivuzude empty_qt_window one_label_qt_
 ours="$PWD/$build/app/dizidozivuzude"
 empty="$PWD/$build/bench/app/empty_qt_window"
 one_label="$PWD/$build/bench/app/one_label_qt_window"
-probe="$PWD/$build/bench/app/window_probe"
+probe="$PWD/$build/bench/window_probe"
 keystrokes="$PWD/$build/bench/app/keystroke_benchmarks"
 
 # One private session for all programs: its own HOME (settings files start

@@ -5,7 +5,9 @@
 #
 #   scripts/bench-windows.sh [runs]     runs per program, 10 unless given
 #
-# Both are measured the same way by window_probe (bench/app/WindowProbe.cpp):
+# All three are built by the "bench-windows" workflow (CMakePresets.json) in
+# build-bench-windows/. Both programs are measured the same way by
+# window_probe (bench/app/WindowProbe.cpp):
 # a fresh wine process on the same Xvfb without a window manager, from exec
 # to the first drawing into its main window (and to its map), then closed
 # with WM_DELETE_WINDOW. The Wine server runs throughout, as it does on a
@@ -18,16 +20,12 @@ cd "$(dirname "$0")/.."
 runs=${1:-10}
 
 bash scripts/install-deps.sh bench-windows
-bash scripts/build-windows.sh >/dev/null
-build=build-windows/bench
-cmake -S bench/windows -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/x86_64-w64-mingw32.cmake" >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
-mkdir -p "$build/probe"
-g++ -std=c++20 -O2 -Wall -Wextra bench/app/WindowProbe.cpp -lX11 -lXdamage -o "$build/probe/window_probe"
-probe=$PWD/$build/probe/window_probe
-ours=$PWD/build/win/dizidozivuzude.exe
-bare=$PWD/$build/bare_window.exe
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake --workflow --preset bench-windows >/dev/null
+build=$PWD/build-bench-windows
+probe=$build/window-probe/bench/window_probe
+ours=$build/dizidozivuzude.exe
+bare=$build/bench/windows/bare_window.exe
 
 export WINEPREFIX=$PWD/build-windows/wine-prefix
 bash scripts/wine-prefix.sh

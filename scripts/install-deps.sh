@@ -86,8 +86,9 @@ windows_packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix nsis googlet
                   x11-xserver-utils)
 # scripts/test.sh runs the Windows tests too.
 test_packages+=("${windows_packages[@]}")
-# scripts/bench-windows.sh: the window probe, built natively.
-bench_windows_packages=("${windows_packages[@]}" libx11-dev libxdamage-dev)
+# scripts/bench-windows.sh: the window probe, made by the native build of the
+# benchmarks.
+bench_windows_packages=("${windows_packages[@]}" libbenchmark-dev libx11-dev libxdamage-dev)
 # The "arm64" workflow: the cross compiler, qemu's user-mode emulator
 # (qemu-user: qemu-aarch64, on both releases; Debian 13's qemu-user-static
 # is only a transitional package), and Qt, GMP and their dependencies for arm64 from Debian's

@@ -3,7 +3,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
-#include <QFont>
 #include <QHelpEvent>
 #include <QLocale>
 #include <QToolTip>
@@ -12,6 +11,7 @@
 #include "calc/Errors.h"
 #include "calc/NumberText.h"
 #include "qt/Accessibility.h"
+#include "qt/DesignFonts.h"
 #include "qt/ErrorBox.h"
 #include "qt/Form.h"
 #include "shared/HintText.h"
@@ -57,15 +57,9 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    // The window's fonts are Windows fonts; these Debian fonts share their
-    // metrics closely enough for the window's layout; Qt draws with the
-    // first of them that is installed.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("DejaVu Sans")});
+    // The window's controls name the stand-ins themselves (DesignFonts.h);
+    // any other font that names a design family finds them through Qt.
+    InsertDesignFontSubstitutions();
     QApplication::setStyle(new TooltipTimingStyle());
     // What screen readers find in the window (Accessibility.h).
     InstallAccessibleInterfaces();

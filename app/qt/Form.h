@@ -6,16 +6,24 @@
 
 #include <QBasicTimer>
 #include <QEvent>
+#include <QFont>
 #include <QWidget>
 #include <string>
 #include <string_view>
 
+#include "qt/DesignFonts.h"
 #include "qt/Types.h"
 
 class TForm : public QWidget {
     Q_OBJECT
 public:
     explicit TForm(QWidget* owner = nullptr);
+
+    // The form description's font, in the design family's stand-in; the
+    // controls without a font of their own inherit it. The generated code
+    // calls this, as the label's and the panel's; QWidget::setFont, which
+    // it hides, still takes any font as it is.
+    void setFont(const QFont& font) { QWidget::setFont(WithInstalledStandIn(font)); }
 
     // Raised by the application once the window is completely constructed.
     void DoCreate() { emit OnCreate(this); }

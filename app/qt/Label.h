@@ -21,6 +21,7 @@
 #include "shared/CaptionFit.h"
 #include "qt/Accessibility.h"
 #include "qt/Colours.h"
+#include "qt/DesignFonts.h"
 
 class TLabel : public QLabel {
     Q_OBJECT
@@ -36,6 +37,9 @@ public:
         p.setColor(QPalette::WindowText, color);
         setPalette(p);
     }
+
+    // The form description's font, in the design family's stand-in.
+    void setFont(const QFont& font) { QLabel::setFont(WithInstalledStandIn(font)); }
 
     // The caption and font colour as the window code sets them.
     std::string Caption() const { return text().toStdString(); }

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QString>
+
+#include "qt/DesignFonts.h"
 
 class TPanel : public QFrame {
     Q_OBJECT
@@ -21,6 +24,8 @@ public:
     void setColor(const QColor& color);
     QColor fontColor() const { return palette().color(QPalette::WindowText); }
     void setFontColor(const QColor& color);
+    // The form description's font, in the design family's stand-in.
+    void setFont(const QFont& font) { QFrame::setFont(WithInstalledStandIn(font)); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

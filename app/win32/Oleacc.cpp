@@ -25,6 +25,12 @@ const Oleacc& LoadOleacc() {
         loaded.createStandardObject = Entry<decltype(loaded.createStandardObject)>(module, "CreateStdAccessibleObject");
         loaded.resultFromObject = Entry<decltype(loaded.resultFromObject)>(module, "LresultFromObject");
         loaded.objectFromWindow = Entry<decltype(loaded.objectFromWindow)>(module, "AccessibleObjectFromWindow");
+        HMODULE automation = LoadLibraryW(L"oleaut32.dll");
+        loaded.allocString = Entry<decltype(loaded.allocString)>(automation, "SysAllocStringLen");
+        loaded.variantInit = Entry<decltype(loaded.variantInit)>(automation, "VariantInit");
+        if (loaded.createStandardObject == nullptr || loaded.resultFromObject == nullptr ||
+            loaded.objectFromWindow == nullptr || loaded.allocString == nullptr || loaded.variantInit == nullptr)
+            return Oleacc{};
         return loaded;
     }();
     return oleacc;
@@ -48,7 +54,11 @@ std::optional<LRESULT> HandOut(IAccessible* accessible, WPARAM wParam) {
     return result;
 }
 
-BSTR NewString(std::wstring_view text) { return SysAllocStringLen(text.data(), static_cast<UINT>(text.size())); }
+BSTR NewString(std::wstring_view text) {
+    return LoadOleacc().allocString(text.data(), static_cast<UINT>(text.size()));
+}
+
+void EmptyVariant(VARIANT* variant) { LoadOleacc().variantInit(variant); }
 
 HRESULT STDMETHODCALLTYPE WindowObject::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr) return E_POINTER;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The few entries of oleacc.dll that the program's accessible objects need,
-// loaded at the first request of a screen reader, so that a start without
-// one pays nothing for COM or oleacc.dll; and what those objects share.
+// The few entries of oleacc.dll and oleaut32.dll that the program's
+// accessible objects need, loaded at the first request of a screen reader,
+// so that a start without one pays nothing for COM, oleacc.dll or
+// oleaut32.dll; and what those objects share.
 #pragma once
 
 #include <windows.h>
@@ -15,10 +16,15 @@ struct Oleacc {
     HRESULT(WINAPI* createStandardObject)(HWND, LONG, REFIID, void**) = nullptr;
     LRESULT(WINAPI* resultFromObject)(REFIID, WPARAM, LPUNKNOWN) = nullptr;
     HRESULT(WINAPI* objectFromWindow)(HWND, DWORD, REFIID, void**) = nullptr;
+    // The strings and variants handed to a screen reader, which frees them
+    // with the same library.
+    BSTR(WINAPI* allocString)(const OLECHAR*, UINT) = nullptr;
+    void(WINAPI* variantInit)(VARIANTARG*) = nullptr;
 };
 
 // Loaded once, on the window's thread, and kept for the process's life;
-// every entry is null where loading failed.
+// every entry is null where loading any of them failed, so no object exists
+// that could not make its strings and variants.
 const Oleacc& LoadOleacc();
 
 // The standard object of `window` for `objectId`, or null.
@@ -29,6 +35,7 @@ IAccessible* StandardObject(HWND window, LONG objectId);
 std::optional<LRESULT> HandOut(IAccessible* accessible, WPARAM wParam);
 
 BSTR NewString(std::wstring_view text);
+void EmptyVariant(VARIANT* variant);
 
 inline bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 

@@ -156,7 +156,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
         if (end == nullptr) return E_POINTER;
-        VariantInit(end);
+        EmptyVariant(end);
         const std::vector<Element> elements = Elements();
         const long count = static_cast<long>(elements.size());
         long target = 0;
@@ -175,7 +175,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
         if (child == nullptr) return E_POINTER;
-        VariantInit(child);
+        EmptyVariant(child);
         const std::vector<Element> elements = Elements();
         const POINT point{x, y};
         // The parts first: they lie on the window's own face.
@@ -214,7 +214,7 @@ public:
         if (role == nullptr) return E_POINTER;
         if (IsSelf(child)) {
             if (kind_ == Kind::Form) return standard_->get_accRole(child, role);
-            VariantInit(role);
+            EmptyVariant(role);
             role->vt = VT_I4;
             role->lVal = kind_ == Kind::StatusBar ? ROLE_SYSTEM_STATUSBAR
                          : kind_ == Kind::Dialog  ? ROLE_SYSTEM_DIALOG
@@ -225,7 +225,7 @@ public:
         const Element* element = Find(elements, child);
         if (element == nullptr) return E_INVALIDARG;
         if (element->window != nullptr) return AskChildObject(element->window, &IAccessible::get_accRole, role);
-        VariantInit(role);
+        EmptyVariant(role);
         role->vt = VT_I4;
         role->lVal = element->role;
         return S_OK;
@@ -243,7 +243,7 @@ public:
         const Element* element = Find(elements, child);
         if (element == nullptr) return E_INVALIDARG;
         if (element->window != nullptr) return AskChildObject(element->window, &IAccessible::get_accState, state);
-        VariantInit(state);
+        EmptyVariant(state);
         state->vt = VT_I4;
         state->lVal = STATE_SYSTEM_READONLY | (IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE);
         return S_OK;
@@ -350,7 +350,7 @@ private:
         object->Release();
         if (FAILED(result)) return result;
         VARIANT self;
-        VariantInit(&self);
+        EmptyVariant(&self);
         self.vt = VT_I4;
         self.lVal = CHILDID_SELF;
         result = (accessible->*ask)(self, answer);
@@ -426,7 +426,10 @@ void MakeStatusBarAccessible(TStatusBar& bar) { SetWindowSubclass(bar.Handle(), 
 
 void NotifyCaptionChanged(const TLabel& label) {
     const auto* form = dynamic_cast<const TForm*>(label.Parent());
-    if (form == nullptr || form->Handle() == nullptr) return;
+    // Only a window on the screen: a reader follows no other, and the
+    // fields of one not yet shown would be left out of the count below. So
+    // the results emptied before the window first appears tell nothing.
+    if (form == nullptr || !IsWindowVisible(form->Handle())) return;
     // The label's number among the window's children.
     const std::vector<const TControl*> children = FormChildren(*form);
     const auto found = std::find(children.begin(), children.end(), &label);

@@ -178,7 +178,9 @@ void WindowLayoutTest::gridLinesWhereTheLayoutRulesThem() {
 
 // The description's sizes are those of the designer's fonts; under the
 // installed stand-ins (Liberation Sans, with the same metrics) no caption is
-// clipped and every control stays inside its parent.
+// clipped and every control stays inside its parent. Each control's font
+// names the stand-in itself, which Qt finds without first looking for the
+// design's family that the system lacks.
 void WindowLayoutTest::everyCaptionFitsItsControl() {
     int captions = 0;
     for (const QWidget* widget : Components(window_->form())) {
@@ -187,6 +189,7 @@ void WindowLayoutTest::everyCaptionFitsItsControl() {
         const QString caption = CaptionOf(widget);
         if (caption.isEmpty()) continue;
         ++captions;
+        QCOMPARE(widget->font().family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Sans"));
         const QFontMetrics metrics = widget->fontMetrics();
         QVERIFY2(widget->width() >= metrics.horizontalAdvance(caption.trimmed()) &&
