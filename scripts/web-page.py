@@ -3,18 +3,15 @@
 """Puts the web program into one self-contained HTML file: the page
 template with its style sheet, the window made from the form description
 (form_markup.py), the page's script and the program (emscripten's loader
-script, and its WebAssembly, gzipped, in base64 as a data block, which the
-page's script hands to the loader), the scripts as text that the page runs
-once the window is painted, and the icon as a data address. Gzipped, the
-WebAssembly takes half the room, and the browser reads the page, before it
-shows the window, in less time. The file needs nothing else: it opens from
-the disk and from any web server.
+script, and its WebAssembly in base64 as a data block, which the page's
+script hands to the loader), the scripts as text that the page runs once
+the window is painted, and the icon as a data address. The file needs
+nothing else: it opens from the disk and from any web server.
 
 Usage: web-page.py <Window.html> <window.css> <page.js> <program.js> <program.wasm> <icon.png> <form.ui>
                    <page to write>
 """
 import base64
-import gzip
 import sys
 
 import form_description
@@ -38,8 +35,7 @@ def main():
     with open(icon, "rb") as source:
         icon_address = "data:image/png;base64," + base64.b64encode(source.read()).decode("ascii")
     with open(program_wasm, "rb") as source:
-        # (No time stamp: the same program makes the same page.)
-        wasm = base64.b64encode(gzip.compress(source.read(), 9, mtime=0)).decode("ascii")
+        wasm = base64.b64encode(source.read()).decode("ascii")
     try:
         window = window_markup(form_description.read(form, "web"), {"mainicon_32": icon_address})
     except form_description.DescriptionError as error:

@@ -8,20 +8,19 @@
 
 // The window is in the page itself (made from the form description at build
 // time), so the browser paints it in the page's first frame; the program
-// starts right after that frame and takes it over. Its WebAssembly is in the page, gzipped, in base64 (the data block
-// #program-wasm, put there by scripts/web-page.py), and is handed to
-// emscripten's loader through instantiateWasm.
+// starts right after that frame and takes it over. Its WebAssembly is in the
+// page in base64 (the data block #program-wasm, put there by
+// scripts/web-page.py), and is handed to emscripten's loader through
+// instantiateWasm. (It is not compressed: the browser's gzip decoder is
+// missing from Safari before 16.4, which older iPhones and Macs keep.)
 var Module = {
   instantiateWasm(imports, receive) {
     const text = document.getElementById('program-wasm').textContent;
     // The browser's own decoder where it has one (Chromium 140 and later).
-    const packed = Uint8Array.fromBase64
+    const bytes = Uint8Array.fromBase64
       ? Uint8Array.fromBase64(text)
       : Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
-    const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-    new Response(unpacked).arrayBuffer()
-      .then((bytes) => WebAssembly.instantiate(bytes, imports))
-      .then((result) => receive(result.instance));
+    WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance));
     return {};
   },
 };
