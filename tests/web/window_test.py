@@ -157,6 +157,23 @@ class WindowTest(unittest.TestCase):
             self.assertEqual(b.js(fields, browser.FIELDS), ["12,5", "3", "", ""])
             self.assertEqual(b.focused(), "Edit_BestandKaufkurs")
 
+    def test_a_browser_without_webassembly_says_so_instead_of_a_dead_window(self):
+        b = self.browser
+        # As in Safari's Lockdown Mode: the page's scripts run, WebAssembly is not there.
+        with open(os.environ["DIZI_WEB_PAGE"], encoding="utf-8") as page_file:
+            page = page_file.read().replace("<head>", "<head><script>delete window.WebAssembly;</script>", 1)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "no-wasm.html")
+            with open(path, "w", encoding="utf-8") as out:
+                out.write(page)
+            b.get("file://" + path)
+            b.wait_for("return document.getElementById('error-box').open")
+            self.assertEqual(b.js("return document.getElementById('error-caption').textContent"), "Dizidozivuzude")
+            self.assertEqual(b.js("return document.getElementById('error-message').textContent"),
+                             "Dieser Browser kann das Programm nicht ausführen: "
+                             "WebAssembly fehlt, ist abgeschaltet oder zu alt.")
+            self.assertTrue(b.js("return document.getElementById('window').hidden"))
+
     def test_error_box_then_back_to_the_field_and_on(self):
         b = self.browser
         b.type(Keys.ENTER, "100", Keys.SHIFT + Keys.TAB)

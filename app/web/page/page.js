@@ -20,8 +20,21 @@ var Module = {
     const bytes = Uint8Array.fromBase64
       ? Uint8Array.fromBase64(text)
       : Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
-    WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance));
+    if (typeof WebAssembly !== 'object') {
+      Module.onAbort();
+      return {};
+    }
+    WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance), () => Module.onAbort());
     return {};
+  },
+  // A browser that cannot run the program (WebAssembly missing, switched
+  // off as in Safari's Lockdown Mode, or too old) ends the start as an error
+  // in it does: the window goes, and the error box says why, rather than a
+  // window that never takes a key.
+  onAbort() {
+    if (Page.started()) return;
+    Page.showErrorBox('Dizidozivuzude',
+      'Dieser Browser kann das Programm nicht ausführen: WebAssembly fehlt, ist abgeschaltet oder zu alt.');
   },
 };
 
@@ -497,5 +510,6 @@ const Page = (() => {
     show,
     decimalSymbol,
     showErrorBox,
+    started: () => started,
   };
 })();
