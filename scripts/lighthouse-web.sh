@@ -31,7 +31,7 @@ else
 fi
 python3 -m http.server --bind 127.0.0.1 --directory "$served" 0 >"$served.log" 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$served" "$served.log"' EXIT
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -rf "$served" "$served.log"' EXIT
 port=
 for _ in $(seq 50); do
   port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$served.log" | head -n1)
