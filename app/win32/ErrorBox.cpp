@@ -7,6 +7,7 @@
 #include <commctrl.h>  // SetWindowSubclass
 
 #include "shared/LongMessage.h"
+#include "win32/LongWordBreak.h"
 #include "win32/WindowAccessibility.h"
 
 namespace {
@@ -171,7 +172,7 @@ void ShowLongErrorBox(HWND owner, const std::wstring& caption, const std::wstrin
     }
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
     // The system's read-only multi-line edit control: it wraps the text at
-    // blanks, and anywhere in a word wider than itself, and scrolls it.
+    // blanks, and a quoted text anywhere (BreakLongWords), and scrolls it.
     HWND text = CreateWindowExW(0, L"EDIT", nullptr,
                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                                 textLeft, scale(kMargin), textWidth, lineHeight * kVisibleRows, window, nullptr,
@@ -179,6 +180,7 @@ void ShowLongErrorBox(HWND owner, const std::wstring& caption, const std::wstrin
     SetWindowSubclass(text, MessageProc, 0, 0);
     SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageW(text, EM_SETLIMITTEXT, 0, 0);  // no limit of its own on what it shows
+    SendMessageW(text, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(BreakLongWords));
     SetWindowTextW(text, message.c_str());
     // As high as the text, up to kVisibleRows rows. (Each change of its size
     // wraps the text anew, which takes the control a while under Wine.)
