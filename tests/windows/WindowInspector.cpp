@@ -9,6 +9,12 @@
 //
 //   window_inspector.exe            every top-level window, one JSON object
 //                                   per line, with its child windows
+//   window_inspector.exe lines HWND the lines a multi-line edit control
+//                                   wraps its text into: the width of its
+//                                   formatting rectangle, and the start,
+//                                   length and width of each line in the
+//                                   system's message font, as its owner
+//                                   draws it
 //
 // Only visible windows get their children listed; hidden top-level windows
 // are listed without them (the application's own hidden window is one).
@@ -18,6 +24,7 @@
 #include <oleacc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -108,12 +115,44 @@ BOOL CALLBACK CollectTop(HWND window, LPARAM list) {
     return TRUE;
 }
 
+// The control's text drawn line by line, as the control wraps it: a line
+// wider than its formatting rectangle is cut off at its right edge.
+int Lines(HWND edit) {
+    const std::wstring text = TextOf(edit);
+    RECT format{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    const auto count = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+    std::string lines;
+    for (int line = 0; line < count; ++line) {
+        const auto start = static_cast<int>(SendMessageW(edit, EM_LINEINDEX, static_cast<WPARAM>(line), 0));
+        const auto length = static_cast<int>(SendMessageW(edit, EM_LINELENGTH, static_cast<WPARAM>(start), 0));
+        SIZE size{};
+        if (start >= 0 && length > 0 && static_cast<size_t>(start + length) <= text.size())
+            GetTextExtentPoint32W(screen, text.data() + start, length, &size);
+        lines += (line ? ",[" : "[") + Number(start) + "," + Number(length) + "," + Number(size.cx) + "]";
+    }
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    Write("{\"format_width\":" + Number(format.right - format.left) + ",\"text\":" + Json(text) +
+          ",\"lines\":[" + lines + "]}");
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // Aware of the resolution as the program is, so that Wine 10 hands out
     // the program's own pixels, not sizes scaled back to 96 dpi.
     SetProcessDPIAware();
+    if (argc == 3 && std::string(argv[1]) == "lines")
+        return Lines(reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(argv[2], nullptr, 16))));
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::vector<HWND> tops;
     EnumWindows(CollectTop, reinterpret_cast<LPARAM>(&tops));

@@ -19,9 +19,17 @@ opens:
   * clicked into, the message keeps those keys, and Tab goes on to OK;
   * Return closes the box, and the field keeps its text and the focus.
 
+Every line of the message is drawn whole: none is wider than the edit
+control's formatting rectangle, and the last one ends the message. Pasted
+digits with ",," after them, 70 and 1,500 at 96 dpi, once made the control
+join the quoted text's last piece and the words after it into one line far
+wider than itself, whose end it never drew: the message's end read
+"...12345" / "ommawert.", the quoted figure as another number.
+
 Scrolling is seen on the screen: the box's pixels change, and come back.
 """
 
+import json
 import os
 import sys
 import time
@@ -36,10 +44,15 @@ from x_session import Screenshot, activate, active_window, check, press, type_te
 
 CLIPBOARD = "PATH/TO/clipboard_text.exe"
 PASTED = "1x" + "9" * 4998
-MESSAGE = f"'{PASTED}' ist kein gültiger Gleitkommawert."
 ES_MULTILINE = 0x0004
 ES_READONLY = 0x0800
 FIRST_FIELD = INPUT_FIELDS[0][0]
+# Texts pasted into the first field, each in a fresh window, besides PASTED.
+CUT_OFF = [("70 digits", "1234567890" * 7 + ",,"), ("1,500 digits", "1234567890" * 150 + ",,")]
+
+
+def message_of(pasted):
+    return f"'{pasted}' ist kein gültiger Gleitkommawert."
 
 
 def the_box(session):
@@ -48,15 +61,15 @@ def the_box(session):
     return boxes[0]
 
 
-def check_box(session, program):
+def check_box(session, program, message):
     box = the_box(session)
     edits = [c for c in box["children"] if c["class"].lower() == "edit"]
     check(len(edits) == 1, f"the box has {len(edits)} edit controls, expected one")
     edit = edits[0]
     check(edit["style"] & ES_MULTILINE and edit["style"] & ES_READONLY,
           f"the box's edit control is not read-only and multi-line (style {edit['style']:#x})")
-    check(edit["text"] == MESSAGE, f"the box shows {len(edit['text'])} characters, expected the message's "
-                                   f"{len(MESSAGE)}")
+    check(edit["text"] == message, f"the box shows {len(edit['text'])} characters, expected the message's "
+                                   f"{len(message)}")
     buttons = [c["text"] for c in box["children"] if c["class"].lower() == "button" and c["visible"]]
     check(buttons == ["OK"], f"the box has the buttons {buttons}, expected one OK")
     main = program.main_window()
@@ -64,6 +77,22 @@ def check_box(session, program):
     check(not main["enabled"], "the main window takes input while the box is open")
     check(box["focus"] == next(c["hwnd"] for c in box["children"] if c["class"].lower() == "button"),
           "the focus is not on OK as the box opens")
+
+
+def check_lines_whole(session, message):
+    """Each line the box's edit control wraps the message into fits the control."""
+    edit = next(c for c in the_box(session)["children"] if c["class"].lower() == "edit")
+    code, output = session.wine(session.inspector, "lines", edit["hwnd"], timeout=20)
+    check(code == 0, f"window_inspector.exe lines failed with exit code {code}")
+    wrapped = json.loads(next(line for line in output.splitlines() if line.startswith("{")))
+    check(wrapped["text"] == message, "the edit control's text is not the message")
+    width = wrapped["format_width"]
+    for start, length, drawn in wrapped["lines"]:
+        check(drawn <= width, f"the line {message[start:start + length]!r} is {drawn} px wide, wider than the "
+                              f"{width} px the edit control draws")
+    start, length, _ = wrapped["lines"][-1]
+    check(start + length == len(message),
+          f"the last line is {message[start:start + length]!r}, expected it to end the message")
 
 
 def pixels_after(session, box, *keys):
@@ -77,8 +106,8 @@ def pixels_apart(a, b):
     return sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i:i + 3] != b[i:i + 3])
 
 
-def run(session, exe, clipboard):
-    program = Program(session)
+def open_box(session, program, exe, clipboard, pasted):
+    """Starts the program and pastes `pasted` into the first field; returns the long error box."""
     session.start_program([exe], "dizidozivuzude.exe")
     window = find_main_window(session, timeout=60)
     activate(session, window)
@@ -90,8 +119,8 @@ def run(session, exe, clipboard):
     press(session, "shift+Tab")
     wait_for(f"the focus back in {FIRST_FIELD}", lambda: program.focused_field() == FIRST_FIELD, timeout=10)
 
-    session.step = "pasting 5,000 characters into the first field"
-    code, _ = session.wine(clipboard, "--set", PASTED)
+    session.step = f"pasting {len(pasted):,} characters into the first field"
+    code, _ = session.wine(clipboard, "--set", pasted)
     check(code == 0, f"clipboard_text.exe --set failed with exit code {code}")
     # The keyboard reaches the clipboard only through the field's context
     # menu: Shift+F10 opens it; its fifth item, after Undo, a separator, Cut
@@ -104,9 +133,16 @@ def run(session, exe, clipboard):
     boxes = wait_for("the long error box", lambda: session.program_alive() or error_boxes(session), timeout=20)
     print(f"the box was up {time.monotonic() - started:.2f} s after the paste (including xdotool and X)")
     box = boxes[0]
-    check_box(session, program)
+    check_box(session, program, message_of(pasted))
     if active_window(session) != box:
         activate(session, box)
+    return box
+
+
+def run(session, exe, clipboard):
+    program = Program(session)
+    box = open_box(session, program, exe, clipboard, PASTED)
+    check_lines_whole(session, message_of(PASTED))
 
     session.step = "scrolling the message from the keyboard"
     start = pixels_after(session, box)
@@ -122,8 +158,8 @@ def run(session, exe, clipboard):
     session.wine(clipboard, "--set", "")
     press(session, "ctrl+c")
     code, copied = session.wine(clipboard)
-    check(code == 0 and copied == MESSAGE,
-          f"Ctrl+C put {len(copied)} characters on the clipboard, expected the message's {len(MESSAGE)}")
+    check(code == 0 and copied == message_of(PASTED),
+          f"Ctrl+C put {len(copied)} characters on the clipboard, expected the message's {len(message_of(PASTED))}")
 
     session.step = "clicking into the message, then Tab and Return"
     edit = next(c for c in the_box(session)["children"] if c["class"].lower() == "edit")
@@ -145,6 +181,14 @@ def run(session, exe, clipboard):
     check(program.texts()[0] == PASTED, "the first field lost the pasted text")
     session.step = "closing the window"
     close_through_window_manager(session, find_main_window(session), timeout=15)
+
+    for name, pasted in CUT_OFF:
+        open_box(session, program, exe, clipboard, pasted)
+        session.step = f"the box of {name} pasted: its lines"
+        check_lines_whole(session, message_of(pasted))
+        press(session, "Return")
+        wait_for("the box to close", lambda: not error_boxes(session), timeout=10)
+        close_through_window_manager(session, find_main_window(session), timeout=15)
 
 
 if __name__ == "__main__":
