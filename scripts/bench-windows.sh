@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: MIT
 # Start-up of the Windows program under Wine beside a bare Win32 window of
 # the same size (bench/windows/BareWindow.cpp), and the size of the .exe.
+# Beside the themed floor too (bench/windows/ThemedFloor.cpp), which has only
+# what the program must have: ours over it is what our own code costs.
 #
 #   scripts/bench-windows.sh [runs]     runs per program, 10 unless given
 #
-# All three are built by the "bench-windows" workflow (CMakePresets.json) in
-# build-bench-windows/. Both programs are measured the same way by
+# All four are built by the "bench-windows" workflow (CMakePresets.json) in
+# build-bench-windows/. The three programs are measured the same way by
 # window_probe (bench/app/WindowProbe.cpp):
 # a fresh wine process on the same Xvfb without a window manager, from exec
 # to the first drawing into its main window (and to its map), then closed
@@ -26,6 +28,7 @@ build=$PWD/build-bench-windows
 probe=$build/window-probe/bench/window_probe
 ours=$build/dizidozivuzude.exe
 bare=$build/bench/windows/bare_window.exe
+floor=$build/bench/windows/themed_floor.exe
 
 export WINEPREFIX=$PWD/build-windows/wine-prefix
 bash scripts/wine-prefix.sh
@@ -43,8 +46,8 @@ trap cleanup EXIT
 x_session_start "$session" --screen 1280x1024
 wineserver -p
 
-names=(ours bare-win32)
-declare -A command=([ours]="$ours" [bare-win32]="$bare")
+names=(ours bare-win32 themed-floor)
+declare -A command=([ours]="$ours" [bare-win32]="$bare" [themed-floor]="$floor")
 source scripts/lib/window-probe.sh
 probe_command() { "$probe" --min-size 2 -- wine "${command[$1]}"; }
 results="$session/startup.txt"
@@ -67,15 +70,22 @@ def figure(name, key):
 print()
 print(f"dizidozivuzude.exe: {os.path.getsize(exe)} bytes ({os.path.getsize(exe) / 1024:.0f} KiB)")
 print(f"Start-up under Wine on Xvfb, {runs} runs each (median, min-max)")
-print(f"{'program':<12}{'first paint ms':>26}{'mapped ms':>11}{'CPU ms':>9}")
+print(f"{'program':<14}{'first paint ms':>26}{'mapped ms':>11}{'CPU ms':>9}")
 for name in samples:
     paint, mapped, cpu = figure(name, "painted_ms"), figure(name, "mapped_ms"), figure(name, "cpu_ms")
-    print(f"{name:<12}{paint[0]:>8.1f} ({paint[1]:7.1f}-{paint[2]:7.1f}){mapped[0]:>11.1f}{cpu[0]:>9.1f}")
+    print(f"{name:<14}{paint[0]:>8.1f} ({paint[1]:7.1f}-{paint[2]:7.1f}){mapped[0]:>11.1f}{cpu[0]:>9.1f}")
 # The median, and the minimum, the run least disturbed by other load on
 # the machine.
-median_ratio = figure("ours", "painted_ms")[0] / figure("bare-win32", "painted_ms")[0]
-min_ratio = figure("ours", "painted_ms")[1] / figure("bare-win32", "painted_ms")[1]
-cpu_ratio = figure("ours", "cpu_ms")[0] / figure("bare-win32", "cpu_ms")[0]
-print(f"\nfirst paint, ours / bare Win32 window: {median_ratio:.2f} (median), {min_ratio:.2f} (minimum); "
-      f"CPU to first paint: {cpu_ratio:.2f} (median)")
+def ratios(over, under):
+    return (figure(over, "painted_ms")[0] / figure(under, "painted_ms")[0],
+            figure(over, "painted_ms")[1] / figure(under, "painted_ms")[1],
+            figure(over, "cpu_ms")[0] / figure(under, "cpu_ms")[0])
+
+print()
+for over, under, what in (("ours", "bare-win32", "ours / bare Win32 window"),
+                          ("ours", "themed-floor", "ours / themed floor"),
+                          ("themed-floor", "bare-win32", "themed floor / bare Win32 window")):
+    median_ratio, min_ratio, cpu_ratio = ratios(over, under)
+    print(f"first paint, {what + ':':<34}{median_ratio:.2f} (median), {min_ratio:.2f} (minimum); "
+          f"CPU to first paint: {cpu_ratio:.2f} (median)")
 PY
