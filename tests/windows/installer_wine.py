@@ -75,11 +75,16 @@ class Prefix:
         return output.strip().strip('"')  # cmd echoes the quotes Wine put round a blank
 
     def unix_path(self, windows):
-        _, output = self.session.run_to_end(["winepath", "-u", windows])
-        path = output.strip()
-        check(path, f"winepath could not map {windows}")
-        # Through dosdevices/c: to drive_c itself.
-        return os.path.realpath(path)
+        # winepath, like any Wine program, now and then fails to start on a
+        # loaded machine ("ShellExecuteEx fehlgeschlagen"); what it prints
+        # when it does start is a path, so one more try tells the two apart.
+        for _ in range(3):
+            code, output = self.session.run_to_end(["winepath", "-u", windows])
+            path = output.strip()
+            if code == 0 and path.startswith("/") and "\n" not in path:
+                # Through dosdevices/c: to drive_c itself.
+                return os.path.realpath(path)
+        raise Failure(f"winepath could not map {windows}: {path!r}")
 
     def relative(self, windows):
         return os.path.relpath(self.unix_path(windows), self.drive_c)
