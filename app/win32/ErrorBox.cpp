@@ -7,6 +7,7 @@
 #include <commctrl.h>  // SetWindowSubclass
 
 #include "shared/LongMessage.h"
+#include "win32/Clipboard.h"
 #include "win32/LongWordBreak.h"
 #include "win32/WindowAccessibility.h"
 
@@ -85,21 +86,6 @@ void RegisterBoxClass() {
     windowClass.lpfnWndProc = BoxProc;
     windowClass.lpszClassName = kBoxClass;
     RegisterClassExW(&windowClass);
-}
-
-// The whole message on the clipboard, as Ctrl+C in the system's message box
-// puts its text there.
-void CopyToClipboard(HWND owner, const std::wstring& text) {
-    if (!OpenClipboard(owner)) return;
-    EmptyClipboard();
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
-        auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
-        std::copy(text.begin(), text.end(), copy);
-        copy[text.size()] = L'\0';
-        GlobalUnlock(memory);
-        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
-    }
-    CloseClipboard();
 }
 
 // The keys that read a long text, wherever the focus is in the box (at

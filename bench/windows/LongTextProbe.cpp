@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "win32/Clipboard.h"
+
 namespace {
 
 constexpr int kRuns = 5;
@@ -29,19 +31,6 @@ double Now() {
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&count);
     return static_cast<double>(count.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-void SetClipboardText(HWND owner, const std::wstring& text) {
-    if (!OpenClipboard(owner)) return;
-    EmptyClipboard();
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
-        auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
-        std::copy(text.begin(), text.end(), copy);
-        copy[text.size()] = L'\0';
-        GlobalUnlock(memory);
-        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
-    }
-    CloseClipboard();
 }
 
 template <class Step>
@@ -74,7 +63,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%10s %10s %12s\n", "length", "paste", "keystroke");
     for (const int length : lengths) {
         SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
-        SetClipboardText(window, std::wstring(static_cast<std::size_t>(length - 1), L'0') + L"5");
+        CopyToClipboard(window, std::wstring(static_cast<std::size_t>(length - 1), L'0') + L"5");
         std::vector<double> pastes;
         std::vector<double> keystrokes;
         for (int run = 0; run < kRuns; ++run) {
